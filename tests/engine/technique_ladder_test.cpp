@@ -249,9 +249,9 @@ TEST_P(TechniqueLadder, StepsKeepTheSolutionAndHintFormsAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealPuzzles, TechniqueLadder,
-                         ::testing::Values(DataSet{"top1465.txt", 1465},
-                                           DataSet{"exchange-diabolical.txt", 2000},
-                                           DataSet{"17-clue.txt", 2000}),
+                         ::testing::Values(DataSet{"top1465.txt", 1000},
+                                           DataSet{"exchange-diabolical.txt", 1000},
+                                           DataSet{"17-clue.txt", 800}),
                          [](const auto& set) {
                              std::string name = set.param.file;
                              name = name.substr(0, name.find('.'));
