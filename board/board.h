@@ -169,11 +169,6 @@ class Board {
     const PUZZLE& puzzle() const { return puzzle_; }
     const STRIKEOUTS& strikeouts() const { return strikeouts_; }
 
-  protected:
-    BoardView& view() { return view_; }
-    VAL& val() { return val_; }
-    PUZZLE& puzzle() { return puzzle_; }
-
   private:
     static bool is_cell(int cell) { return cell >= 1 && cell <= kCells; }
     int digit(int cell) const { return digit_of(val_, cell); }
@@ -184,7 +179,6 @@ class Board {
     void update_undo_buttons();
     void restore(const UndoRecord& record);
     UndoRecord make_record(UndoRecord::Type type) const;
-    bool symbols_differ(const UndoRecord& record) const;
 
     // Candidate windows.
     void show_normal_candidates(int cell);
@@ -202,7 +196,6 @@ class Board {
     bool reapply_last_highlight();
     bool holds_or_shows(int cell, int digit) const;
     int apply_pair_colouring(std::int32_t colour);
-    void set_fill(int cell, std::int32_t colour);
 
     void set_symbols(const Symbols& symbols);
     void set_value(int cell, int value);
