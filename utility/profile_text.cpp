@@ -171,12 +171,16 @@ std::optional<std::string> profile_with_value(std::string_view text, std::string
 
     std::optional<std::size_t> value_begin;
     std::size_t value_end = 0;
+    bool unchanged = false;
     for_each_key_line(text, section, [&](const Line& line, const ParsedLine& parsed) {
         if (!equal_ignoring_ascii_case(parsed.name, key)) return true;
         value_begin = parsed.value_begin;
         value_end = line.end;  // trailing blanks of the old value go too
+        unchanged = unquoted(text.substr(parsed.value_begin,
+                                         parsed.value_end - parsed.value_begin)) == value;
         return false;
     });
+    if (unchanged) return std::string(text);
     std::string result;
     if (value_begin) {
         result.reserve(text.size() + stored.size());

@@ -82,6 +82,7 @@ TEST(ProfileWrite, ChangesOnlyTheLineConcerned) {
     const std::vector<WriteCase> cases = {
         {"rewrite keeps spacing and ending", "; note\r\n[S]\r\nA=1\r\n  K = old  \r\nB=2\r\n", "s",
          "k", "new", "; note\r\n[S]\r\nA=1\r\n  K = new\r\nB=2\r\n"},
+        {"same value keeps the line", "[S]\nK = 'v'  \n", "S", "K", "v", "[S]\nK = 'v'  \n"},
         {"rewrite quoted", "[S]\nK=\"a b\" \n", "S", "K", "c", "[S]\nK=c\n"},
         {"rewrite last line without break", "[S]\nK=1", "S", "K", "2", "[S]\nK=2"},
         {"rewrite first of duplicates", "[S]\nK=1\nK=2\n", "S", "K", "3", "[S]\nK=3\nK=2\n"},
