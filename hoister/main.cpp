@@ -57,8 +57,8 @@ int main() {
     if (program && !utility::find_executable(*recorded, kMainProgram)) {
         const std::string folder = utility::folder_without_separator(*own_folder);
         if (const std::error_code error = hive.write_value(entry, kPathValue, folder))
-            report("cannot set " + entry + " Path in " + hive.hive().string() + ": " +
-                   error.message());
+            report("cannot set " + entry + " Path to " + folder + " in " + hive.hive().string() +
+                   ": " + error.message());
     }
     if (program) start_main_program(*program);
     return 0;

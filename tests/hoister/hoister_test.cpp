@@ -41,11 +41,16 @@ class Hoister : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_FALSE(root_.path().empty());
-        std::filesystem::create_directories(installed_);
+        install_into(root_ / "new place");
         std::filesystem::create_directories(old_);
+        write_script(old_ / "unrelated", "");
+    }
+
+    void install_into(const std::filesystem::path& folder) {
+        installed_ = folder;
+        std::filesystem::create_directories(installed_);
         std::filesystem::copy_file(HOISTER_BINARY, installed_ / "hoister");
         write_script(installed_ / "redizi", kRecorder);
-        write_script(old_ / "unrelated", "");
     }
 
     std::string hive_with_path(const std::string& path) const {
@@ -95,7 +100,7 @@ class Hoister : public ::testing::Test {
     }
 
     TempFolder root_;
-    const std::filesystem::path installed_ = root_ / "new place";
+    std::filesystem::path installed_;
     const std::filesystem::path old_ = root_ / "old place";
     const std::filesystem::path hive_ = root_ / "registry.ini";
 };
@@ -163,6 +168,17 @@ TEST_F(Hoister, FailedWriteIsReportedButChangesNothingElse) {
     const std::string hive = padding + hive_with_path(old_.string());
     write_file(hive_, hive);
     const Outcome outcome = run(as_this_user(), 4096);
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_NE(outcome.error_output.find("cannot set"), std::string::npos) << outcome.error_output;
+    EXPECT_EQ(read_file(hive_), hive);
+    EXPECT_TRUE(started());
+}
+
+TEST_F(Hoister, FolderNameThatWouldAddLinesIsNeverWritten) {
+    install_into(root_ / "odd\n[SOFTWARE\\Classes]\n@=");
+    const std::string hive = hive_with_path(old_.string());
+    write_file(hive_, hive);
+    const Outcome outcome = run(as_this_user());
     EXPECT_EQ(outcome.exit_code, 0);
     EXPECT_NE(outcome.error_output.find("cannot set"), std::string::npos) << outcome.error_output;
     EXPECT_EQ(read_file(hive_), hive);
