@@ -55,6 +55,13 @@ int LanguageModule::find_language(std::string_view name) const {
     return found == languages_.end() || lower.empty() ? 0 : found->LanguageNumber;
 }
 
+std::string LanguageModule::CurLanguage(int language_number) const {
+    if (language_number >= 1 && language_number <= 3) return std::to_string(language_number);
+    const auto found =
+        std::ranges::find(languages_, language_number, &LanguageEntry::LanguageNumber);
+    return found == languages_.end() ? std::string{} : found->LowerName;
+}
+
 int LanguageModule::choose_language() {
     if (!command_line_language_.empty()) {
         const int named = find_language(command_line_language_);

@@ -53,6 +53,9 @@ class LanguageModule {
     void SelectLanguage(int number);
 
     int loaded_language() const { return loaded_; }
+    // The value the setting CurLanguage stores for a language: the number of
+    // a built-in one, the lower-case name of any other; empty when unknown.
+    std::string CurLanguage(int language_number) const;
     const std::vector<LanguageEntry>& languages() const { return languages_; }
     const std::vector<ExportTemplate>& templates() const { return templates_; }
     const std::filesystem::path& program_folder() const { return program_folder_; }

@@ -64,8 +64,8 @@ TEST(WriteMissingBuiltinFiles, UnwritableFolderGetsNoFilesAndNoError) {
     EXPECT_EQ(build_language_list(missing).size(), 3u);
 
     if (::geteuid() == 0) return;  // root writes into read-only folders
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     write_missing_builtin_files(folder.path());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
 }

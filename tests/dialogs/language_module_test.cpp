@@ -65,6 +65,20 @@ TEST_F(SelectLanguage, SavedChoiceByNumberOrNameBeatsTheSystemLanguage) {
     EXPECT_EQ(module.loaded_language(), 3);
 }
 
+TEST_F(SelectLanguage, StoredChoiceOfEachLanguageSelectsItAgain) {
+    harness.folder.write("Svenska.lng", "LangID=sv\r\n");
+    LanguageModule module = harness.make(PrimaryLanguage::German);
+    module.InitLanguages(true);
+    EXPECT_EQ(module.CurLanguage(1), "1");
+    EXPECT_EQ(module.CurLanguage(4), "svenska");
+    EXPECT_EQ(module.CurLanguage(5), "");
+    for (int language = 1; language <= 4; ++language) {
+        save_choice(module.CurLanguage(language));
+        module.SelectLanguage(0);
+        EXPECT_EQ(module.loaded_language(), language);
+    }
+}
+
 TEST_F(SelectLanguage, CommandLineNameActsOnce) {
     LanguageModule module = harness.make(PrimaryLanguage::Other);
     module.InitLanguages(true);
