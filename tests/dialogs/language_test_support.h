@@ -2,7 +2,9 @@
 #pragma once
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,6 +78,36 @@ class FakeProfiles : public ProfileFiles {
         const auto found = values.find(file.filename().string() + "/" + std::string(section) + "/" +
                                        std::string(key));
         return found == values.end() ? std::string(fallback) : found->second;
+    }
+};
+
+// Reads real profile files: "[Section]" and "key=value" lines, names in any case.
+class IniFileProfiles : public ProfileFiles {
+  public:
+    std::string read_text(const std::filesystem::path& file, std::string_view section,
+                          std::string_view key, std::string_view fallback) const override {
+        std::ifstream in(file, std::ios::binary);
+        bool in_section = false;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.starts_with('[')) {
+                in_section = same_name(line.substr(1, line.find(']') - 1), section);
+                continue;
+            }
+            const std::size_t equals = line.find('=');
+            if (in_section && equals != std::string::npos &&
+                same_name(line.substr(0, equals), key)) {
+                return line.substr(equals + 1);
+            }
+        }
+        return std::string(fallback);
+    }
+
+  private:
+    static bool same_name(std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](char x, char y) { return std::tolower(x) == std::tolower(y); });
     }
 };
 
