@@ -87,8 +87,9 @@ LanguageProbe probe_language_text(std::string_view text) {
     for_each_text_line(text, [&](std::string_view key, std::size_t begin, std::size_t end) {
         const auto found = lookup(key);
         const std::string_view value = text.substr(begin, end - begin);
-        if (found == LangKey::LangID)
+        if (found == LangKey::LangID) {
             probe.lang_id = std::string(value.substr(0, kMaxProbedLangId));
+        }
         if (found == LangKey::Language) {
             probe.language = std::string(value.substr(0, kMaxProbedLanguage));
         }

@@ -1,5 +1,7 @@
 // Menu definitions built from language texts and the language and template
 // lists: "|" between items, "-" a separator, "{...}" a submenu, "+" a tick.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "dialogs/folder_lookup.h"

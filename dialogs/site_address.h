@@ -2,6 +2,7 @@
 // project has a real site; everything that links to the site goes through here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 

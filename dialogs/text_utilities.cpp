@@ -1,5 +1,6 @@
 #include "dialogs/text_utilities.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace dialogs {
