@@ -1,0 +1,169 @@
+#include "app/start_options.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "app/switch_lookup.h"
+#include "dialogs/folder_lookup.h"
+#include "utility/ascii_case.h"
+
+namespace app {
+
+namespace {
+
+// Every switch, long and short form; an argument that starts with none of
+// them is a file.
+constexpr std::array<std::string_view, 14> kSwitchNames = {
+    "/playlist:", "/list:",     "/language:", "/lng:",   "/count:", "/c:",         "/file:",
+    "/f:",        "/template:", "/t:",        "/level:", "/l:",     "/symmetric:", "/s:"};
+
+constexpr std::string_view kTidyUpArgument = "did";
+
+// The long form's value, else the short form's.
+std::string switch_value(std::string_view line, std::string_view long_name,
+                         std::string_view short_name) {
+    std::string value = find_switch(line, long_name);
+    return value.empty() ? find_switch(line, short_name) : value;
+}
+
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = utility::ascii_lower(c);
+    return lower;
+}
+
+bool is_switch(std::string_view argument) {
+    for (const std::string_view name : kSwitchNames)
+        if (starts_with_switch(argument, name)) return true;
+    return false;
+}
+
+std::string without_trailing_blanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return std::string(text);
+}
+
+// A template without a folder part lives in the program's template folder,
+// whose name and files are matched regardless of case.
+std::string template_path(std::string_view name, const std::filesystem::path& program_folder) {
+    if (is_format_name(name)) return lower_case(name);
+    if (name.find('/') != std::string_view::npos) return std::string(name);
+    const std::filesystem::path folder = dialogs::find_ignoring_case(program_folder, "Template")
+                                             .value_or(program_folder / "Template");
+    return dialogs::find_ignoring_case(folder, name).value_or(folder / std::string(name));
+}
+
+std::string first_file_argument(std::span<const char* const> arguments,
+                                const std::filesystem::path& working_folder) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == nullptr) continue;
+        const std::string argument = without_trailing_blanks(arguments[i]);
+        if (argument.empty() || is_switch(argument) || argument == kTidyUpArgument) continue;
+        const std::filesystem::path file(argument);
+        return file.is_absolute() ? argument : (working_folder / file).lexically_normal().string();
+    }
+    return {};
+}
+
+void read_batch_switches(std::string_view line, StartOptions& options) {
+    options.output_file = switch_value(line, "/file:", "/f:");
+    if (options.output_file.empty()) {
+        options.batch_count = 0;
+        return;
+    }
+    const std::string given_template = switch_value(line, "/template:", "/t:");
+    if (!given_template.empty()) {
+        options.template_name = template_path(given_template, options.program_folder);
+    } else {
+        const std::string& file = options.output_file;
+        if (file.size() < 4 || lower_case(file.substr(file.size() - 4)) != ".txt")
+            options.output_file += ".txt";
+        options.template_name = kTextTemplate;
+    }
+    options.level =
+        batch_level(switch_value(line, "/level:", "/l:").substr(0, kLevelWidth), options.symmetry);
+    const std::string symmetric = switch_value(line, "/symmetric:", "/s:");
+    if (!symmetric.empty())
+        options.symmetry = read_whole_number(symmetric.substr(0, kSymmetricWidth));
+}
+
+}  // namespace
+
+std::int32_t read_whole_number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return 0;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return 0;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max()) return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+std::string batch_level(std::string_view value, std::int32_t& symmetry) {
+    symmetry = 1;
+    if (value.empty()) return "*";
+    if (value.size() == 2) {
+        switch (value[0]) {
+            case '-':
+                symmetry = 0;
+                value.remove_prefix(1);
+                break;
+            case '+':
+                symmetry = 1;
+                value.remove_prefix(1);
+                break;
+            case '*':
+                symmetry = -1;
+                value.remove_prefix(1);
+                break;
+            default:
+                symmetry = 0;
+                break;
+        }
+    }
+    const std::int32_t level = read_whole_number(value);
+    if (level <= 0) return "*";
+    if (level > 50) return "50";
+    if (level >= 10 && level <= 16) return "17";
+    return std::to_string(level);
+}
+
+bool is_format_name(std::string_view name) {
+    for (const std::string_view format : {"txt", "htm", "rtf", "php", "sdk"})
+        if (utility::equal_ignoring_ascii_case(name, format)) return true;
+    return false;
+}
+
+StartOptions parse_start_options(std::span<const char* const> arguments,
+                                 const std::filesystem::path& program_folder,
+                                 const std::filesystem::path& working_folder) {
+    const std::string line = raw_command_line(arguments);
+    StartOptions options;
+    options.program_folder = program_folder;
+    options.play_list = switch_value(line, "/playlist:", "/list:");
+    if (options.play_list.empty()) options.play_list = kDefaultPlayList;
+    options.language = switch_value(line, "/language:", "/lng:").substr(0, kLanguageWidth);
+    options.batch_count = read_whole_number(find_switch(line, "/count:"));
+    if (options.batch_count == 0) options.batch_count = read_whole_number(find_switch(line, "/c:"));
+    if (options.batch_count != 0)
+        read_batch_switches(line, options);
+    else
+        options.output_file = first_file_argument(arguments, working_folder);
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        if (arguments[i] != nullptr && std::string_view(arguments[i]) == kTidyUpArgument)
+            options.tidy_up = true;
+    return options;
+}
+
+}  // namespace app

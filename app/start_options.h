@@ -1,0 +1,55 @@
+// What the command line asks of a run: play list, language, a puzzle file to
+// open, or a batch of generated puzzles written to a file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// Widths of the fields that receive file names; a longer name is refused
+// where the file is used, never cut to a different name.
+inline constexpr std::size_t kPathWidth = 259;
+inline constexpr std::size_t kLanguageWidth = 23;
+inline constexpr std::size_t kLevelWidth = 3;
+inline constexpr std::size_t kSymmetricWidth = 4;
+
+inline constexpr std::string_view kDefaultPlayList = "ReDiZi.cfg";
+// The text format every batch writes unless a template is named.
+inline constexpr std::string_view kTextTemplate = "txt";
+
+struct StartOptions {
+    std::filesystem::path program_folder;  // ends in "/"
+    std::string play_list;                 // as given; made absolute at start-up
+    std::string language;
+    std::int32_t batch_count = 0;  // 0 = no batch; -1 = silent check of the output file
+    std::string output_file;       // the batch's output file, else the puzzle file to open
+    std::string template_name;     // a format name ("txt", "htm", ...) or a template path
+    std::string level;             // "*", "1".."9" or "17".."50"
+    std::int32_t symmetry = 1;     // 1 symmetric, 0 asymmetric, -1 random per puzzle
+    bool tidy_up = false;          // the argument "did": remove files an upgrade replaced
+};
+
+// The value of a whole number in `text` (blanks around it allowed, an optional
+// sign); 0 for anything else, including a number that overflows 32 bits.
+std::int32_t read_whole_number(std::string_view text);
+
+// The level rules: `value` is the /level: text; returns the level text and
+// sets `symmetry` when a prefix or a two-digit level asks for it.
+std::string batch_level(std::string_view value, std::int32_t& symmetry);
+
+// Whether `name` is one of the built-in formats a template may name.
+bool is_format_name(std::string_view name);
+
+// Reads the options from the process's arguments (argv[0] first).
+// `working_folder` makes a relative start-up file absolute, since the program
+// then changes to its own folder.
+StartOptions parse_start_options(std::span<const char* const> arguments,
+                                 const std::filesystem::path& program_folder,
+                                 const std::filesystem::path& working_folder);
+
+}  // namespace app

@@ -1,0 +1,150 @@
+#include "app/start_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using app::StartOptions;
+using test_support::TempFolder;
+
+const std::filesystem::path kProgramFolder = "/opt/redizi/";
+const std::filesystem::path kWorkingFolder = "/home/user/work";
+
+StartOptions parse(std::vector<const char*> arguments,
+                   const std::filesystem::path& program_folder = kProgramFolder) {
+    arguments.insert(arguments.begin(), "/opt/redizi/redizi");
+    return app::parse_start_options(arguments, program_folder, kWorkingFolder);
+}
+
+TEST(StartOptions, WithoutArgumentsNothingIsAsked) {
+    const StartOptions options = parse({});
+    EXPECT_EQ(options.program_folder, kProgramFolder);
+    EXPECT_EQ(options.play_list, "ReDiZi.cfg");
+    EXPECT_EQ(options.language, "");
+    EXPECT_EQ(options.batch_count, 0);
+    EXPECT_EQ(options.output_file, "");
+    EXPECT_FALSE(options.tidy_up);
+}
+
+TEST(StartOptions, ReadsPlayListAndLanguageLongFormFirst) {
+    const StartOptions options =
+        parse({"/list:short.cfg", "/playlist:long.cfg", "/lng:Deutsch", "/language:Norsk"});
+    EXPECT_EQ(options.play_list, "long.cfg");
+    EXPECT_EQ(options.language, "Norsk");
+    EXPECT_EQ(parse({"/list:short.cfg", "/lng:Deutsch"}).language, "Deutsch");
+    EXPECT_EQ(parse({"/language:abcdefghijklmnopqrstuvwxyz"}).language, "abcdefghijklmnopqrstuvw");
+}
+
+TEST(StartOptions, ShortFormsGiveABatchIntoATextFileBesideTheProgram) {
+    const StartOptions options = parse({"/c:3", "/f:out"});
+    EXPECT_EQ(options.batch_count, 3);
+    EXPECT_EQ(options.output_file, "out.txt");
+    EXPECT_EQ(options.template_name, "txt");
+    EXPECT_EQ(options.level, "*");
+    EXPECT_EQ(options.symmetry, 1);
+    EXPECT_EQ(parse({"/c:1", "/f:Out.TXT"}).output_file, "Out.TXT");
+    EXPECT_EQ(parse({"/c:1", "/f:ab"}).output_file, "ab.txt");
+}
+
+TEST(StartOptions, CountReadsOnlyWholeNumbersThatFitAndFallsBackToTheShortForm) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::int32_t count;
+    };
+    const std::vector<Case> cases = {{{"/count:", "/f:x"}, 0},
+                                     {{"/count:abc", "/f:x"}, 0},
+                                     {{"/count:3x", "/f:x"}, 0},
+                                     {{"/count:4294967295", "/f:x"}, 0},
+                                     {{"/count:2147483648", "/f:x"}, 0},
+                                     {{"/count:2147483647", "/f:x"}, 2147483647},
+                                     {{"/count:-1", "/f:x"}, -1},
+                                     {{"/count:", "/c:2", "/f:x"}, 2},
+                                     {{"/count:0", "/c:5", "/f:x"}, 5},
+                                     {{"/count:7", "/c:5", "/f:x"}, 7},
+                                     {{"/count:4"}, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(parse(c.arguments).batch_count, c.count) << c.arguments[0];
+}
+
+TEST(StartOptions, FileSwitchWithNothingAfterTheColonIsItsOwnName) {
+    EXPECT_EQ(parse({"/c:1", "/file:"}).output_file, "/file:.txt");
+}
+
+TEST(StartOptions, TheFirstFileArgumentOpensWhenThereIsNoBatch) {
+    EXPECT_EQ(parse({"/lng:Deutsch", "puzzle.sdk", "other.sdk"}).output_file,
+              "/home/user/work/puzzle.sdk");
+    EXPECT_EQ(parse({"/home/me/my puzzle.sdk  "}).output_file, "/home/me/my puzzle.sdk");
+    EXPECT_EQ(parse({"did", "../x.sdk"}).output_file, "/home/user/x.sdk");
+    EXPECT_TRUE(parse({"did"}).tidy_up);
+    // A count without an output file is no batch, and takes no first argument.
+    const StartOptions options = parse({"/c:3", "puzzle.sdk"});
+    EXPECT_EQ(options.batch_count, 0);
+    EXPECT_EQ(options.output_file, "");
+}
+
+TEST(StartOptions, TemplatesAreFormatNamesFilesOfTheTemplateFolderOrPaths) {
+    TempFolder program;
+    std::filesystem::create_directory(program / "TEMPLATE");
+    test_support::write_file(program / "TEMPLATE" / "Page.tpl", "x");
+    const std::filesystem::path folder = program.path() / "";
+
+    const StartOptions named = parse({"/c:3", "/f:x.htm", "/t:page.tpl"}, folder);
+    EXPECT_EQ(named.template_name, (program / "TEMPLATE" / "Page.tpl").string());
+    EXPECT_EQ(named.output_file, "x.htm");
+    EXPECT_EQ(parse({"/c:3", "/f:x", "/t:new.tpl"}, folder).template_name,
+              (program / "TEMPLATE" / "new.tpl").string());
+    EXPECT_EQ(parse({"/c:3", "/f:x", "/template:sub/a.tpl"}, folder).template_name, "sub/a.tpl");
+    for (const char* format : {"/t:htm", "/t:RTF", "/t:php", "/t:txt", "/t:sdk"}) {
+        const StartOptions options = parse({"/c:3", "/f:x", format}, folder);
+        EXPECT_TRUE(app::is_format_name(options.template_name)) << format;
+        EXPECT_EQ(options.output_file, "x") << format;
+    }
+}
+
+struct LevelCase {
+    std::vector<const char*> switches;
+    const char* level;
+    std::int32_t symmetry;
+};
+
+class BatchLevel : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(BatchLevel, GivesTheLevelAndSymmetry) {
+    std::vector<const char*> arguments = {"/c:2", "/f:out"};
+    arguments.insert(arguments.end(), GetParam().switches.begin(), GetParam().switches.end());
+    const StartOptions options = parse(arguments);
+    EXPECT_EQ(options.level, GetParam().level);
+    EXPECT_EQ(options.symmetry, GetParam().symmetry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BatchLevel,
+    testing::Values(LevelCase{{}, "*", 1}, LevelCase{{"/level:+5"}, "5", 1},
+                    LevelCase{{"/level:-5"}, "5", 0}, LevelCase{{"/level:*5"}, "5", -1},
+                    LevelCase{{"/level:25"}, "25", 0}, LevelCase{{"/l:12"}, "17", 0},
+                    LevelCase{{"/level:99"}, "50", 0}, LevelCase{{"/level:abc"}, "*", 1},
+                    LevelCase{{"/level:+17"}, "17", 1}, LevelCase{{"/level:9"}, "9", 1},
+                    LevelCase{{"/level:16"}, "17", 0}, LevelCase{{"/level:10"}, "17", 0},
+                    LevelCase{{"/level:0"}, "*", 1}, LevelCase{{"/level:-17"}, "*", 1},
+                    LevelCase{{"/level:5000"}, "50", 1}, LevelCase{{"/level:*"}, "*", 1},
+                    LevelCase{{"/level:"}, "*", 1}, LevelCase{{"/level:**"}, "*", -1},
+                    LevelCase{{"/level:+5", "/symmetric:0"}, "5", 0},
+                    LevelCase{{"/level:-5", "/s:1"}, "5", 1},
+                    LevelCase{{"/level:25", "/symmetric:-1"}, "25", -1},
+                    LevelCase{{"/level:4", "/symmetric:abc"}, "4", 0},
+                    LevelCase{{"/level:4", "/symmetric:12345"}, "4", 1234}));
+
+TEST(WholeNumber, ReadsSignedNumbersThatFit) {
+    EXPECT_EQ(app::read_whole_number(" 42 "), 42);
+    EXPECT_EQ(app::read_whole_number("-2147483648"), -2147483648);
+    EXPECT_EQ(app::read_whole_number("+7"), 7);
+    for (const char* text : {"", "-", "4 2", "0x10", "99999999999", "2147483648", "١"})
+        EXPECT_EQ(app::read_whole_number(text), 0) << text;
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/upgrade_tidy_up.h"
+#include "tests/app/user_environment.h"
+
+namespace {
+
+using test_support::read_file;
+using test_support::UserEnvironment;
+using test_support::write_file;
+
+app::StartedProgram start(const UserEnvironment& user, std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "redizi");
+    return app::start_program(arguments, user.program_folder(), user.home(),
+                              app::user_folders_from_environment());
+}
+
+TEST(Startup, AFreshStartSettlesFoldersAndWritesTheDefaultsInUse) {
+    UserEnvironment user;
+    const app::StartedProgram program = start(user, {"/lng:Deutsch"});
+    EXPECT_EQ(program.options.language, "Deutsch");
+    EXPECT_EQ(program.location.settings_folder, user.data_folder());
+    EXPECT_EQ(program.location.documents_folder, user.documents_folder());
+    EXPECT_EQ(program.settings.file(), user.data_folder() / "ReDiZi.ini");
+    EXPECT_EQ(program.configuration.file(), user.program_folder() / "ReDiZi.cfg");
+    EXPECT_EQ(program.play_list_file, user.program_folder() / "ReDiZi.cfg");
+    EXPECT_EQ(program.help_file, user.program_folder() / "Help" / "help.html");
+    EXPECT_EQ(program.global.tip_seconds, 10);
+    EXPECT_EQ(program.settings.read_text("Options", "FontFace"), "MS Sans Serif");
+    // The configuration file is read, never written.
+    EXPECT_FALSE(std::filesystem::exists(user.program_folder() / "ReDiZi.cfg"));
+}
+
+TEST(Startup, PlayListNamesWithoutAFolderLiveBesideTheProgram) {
+    const std::filesystem::path program = "/opt/redizi/";
+    EXPECT_EQ(app::play_list_path("games.cfg", program), "/opt/redizi/games.cfg");
+    EXPECT_EQ(app::play_list_path("lists/games.cfg", program), "/opt/redizi/lists/games.cfg");
+    EXPECT_EQ(app::play_list_path("/srv/games.cfg", program), "/srv/games.cfg");
+}
+
+TEST(Startup, TheLocalHelpPageIsFoundInAnyCase) {
+    UserEnvironment user;
+    std::filesystem::create_directory(user.program_folder() / "help");
+    write_file(user.program_folder() / "help" / "Help.HTML", "<p>");
+    EXPECT_EQ(app::local_help_file(user.program_folder()),
+              user.program_folder() / "help" / "Help.HTML");
+}
+
+TEST(UpgradeTidyUp, RemovesReplacedLanguageAndTemplateFilesOnly) {
+    UserEnvironment user;
+    const std::filesystem::path program = user.program_folder();
+    std::filesystem::create_directory(program / "TEMPLATE");
+    for (const char* name :
+         {"Svensk.lng", "Svenska.lng", "TEMPLATE/worddocu.tpl", "TEMPLATE/worddocu.exp",
+          "TEMPLATE/Worddoku.tpl", "TEMPLATE/worddoku.exp"})
+        write_file(program / name, "x");
+    write_file(user.home() / "ReDiZi.ini", "[Options]\nCurLanguage=SVENSK\n");
+    utility::Profile settings(user.home() / "ReDiZi.ini");
+
+    app::tidy_up_after_upgrade(program, settings);
+    EXPECT_FALSE(std::filesystem::exists(program / "Svensk.lng"));
+    EXPECT_TRUE(std::filesystem::exists(program / "Svenska.lng"));
+    EXPECT_EQ(settings.read_text("Options", "CurLanguage"), "Svenska");
+    EXPECT_FALSE(std::filesystem::exists(program / "TEMPLATE" / "worddocu.tpl"));
+    EXPECT_FALSE(std::filesystem::exists(program / "TEMPLATE" / "worddocu.exp"));
+    EXPECT_TRUE(std::filesystem::exists(program / "TEMPLATE" / "Worddoku.tpl"));
+}
+
+TEST(UpgradeTidyUp, KeepsFilesWhoseReplacementIsMissing) {
+    UserEnvironment user;
+    const std::filesystem::path program = user.program_folder();
+    std::filesystem::create_directory(program / "Template");
+    for (const char* name :
+         {"Svensk.lng", "Template/worddocu.tpl", "Template/worddocu.exp", "Template/worddoku.tpl"})
+        write_file(program / name, "x");
+    write_file(user.home() / "ReDiZi.ini", "[Options]\nCurLanguage=svensk\n");
+    utility::Profile settings(user.home() / "ReDiZi.ini");
+
+    app::tidy_up_after_upgrade(program, settings);
+    EXPECT_TRUE(std::filesystem::exists(program / "Svensk.lng"));
+    EXPECT_TRUE(std::filesystem::exists(program / "Template" / "worddocu.tpl"));
+    EXPECT_EQ(settings.read_text("Options", "CurLanguage"), "svensk");
+}
+
+TEST(Startup, TheTidyUpRunsOnlyWhenAsked) {
+    UserEnvironment user;
+    write_file(user.program_folder() / "Svensk.lng", "x");
+    write_file(user.program_folder() / "Svenska.lng", "x");
+    start(user, {});
+    EXPECT_TRUE(std::filesystem::exists(user.program_folder() / "Svensk.lng"));
+    start(user, {"did"});
+    EXPECT_FALSE(std::filesystem::exists(user.program_folder() / "Svensk.lng"));
+}
+
+TEST(Startup, OffscreenIsChosenOnlyWithoutADisplay) {
+    UserEnvironment user;
+    user.unset("QT_QPA_PLATFORM");
+    user.set("DISPLAY", ":0");
+    user.unset("WAYLAND_DISPLAY");
+    app::select_offscreen_without_display();
+    EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
+    user.unset("DISPLAY");
+    app::select_offscreen_without_display();
+    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "offscreen");
+}
+
+}  // namespace
