@@ -36,10 +36,6 @@ void Board::SelectCell(int cell) {
     if (is_cell(cell)) last_selected_ = cell;
 }
 
-int Board::ParseText(std::string_view, bool) {
-    return 0;
-}
-
 void Board::ClockCommand(int command) {
     switch (command) {
         case clock_command::kReset:
