@@ -205,7 +205,7 @@ void Board::CellNotify(int action, int value) {
             CycleHighlight(-1, value);
             return;
         case key::kCopy:
-            view_.copy_puzzle();
+            RenderText("", nullptr, 0, true, false);
             return;
         case key::kPaste:
             ParseText(view_.clipboard_text(), true);
