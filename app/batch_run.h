@@ -1,0 +1,59 @@
+// The batch run: generate a puzzle, write it to the output file, count down,
+// until the count reaches zero. The window drives the same loop with its
+// displays; without one, its messages go to standard error.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "app/batch_puzzle.h"
+#include "app/batch_writer.h"
+#include "app/start_options.h"
+#include "board/puzzle_blocks.h"
+#include "engine/grid.h"
+
+namespace app {
+
+struct GeneratedPuzzle {
+    engine::CellGrid puzzle{};
+    engine::CellGrid solution{};
+};
+
+// A puzzle at the level with the symmetry, or nullopt when every attempt failed.
+using GeneratePuzzle = std::function<std::optional<GeneratedPuzzle>(int level, bool symmetric)>;
+
+struct BatchServices {
+    GeneratePuzzle generate;
+    TextRenderer render;
+    ShowMessage show;    // what the user must see: file errors
+    ShowMessage inform;  // the information line: progress and failed generations
+    RandomInRange random;
+    LevelTexts level_texts;
+};
+
+struct BatchBlocks {
+    board::VAL& val;
+    board::PUZZLE& puzzle;
+    board::STRIKEOUTS& strikeouts;
+};
+
+struct BatchSummary {
+    int written = 0;
+    int not_generated = 0;
+    int not_written = 0;
+};
+
+// The information line of a batch puzzle: "(5)  Hard".
+std::string batch_progress_text(std::int32_t remaining, std::string_view level_name);
+
+// One step: generates and writes the next puzzle and counts it down in
+// `options.batch_count`. A puzzle that cannot be generated is reported and
+// counted but not written, so the file never gets the previous puzzle again.
+void run_batch_step(StartOptions& options, BatchBlocks blocks, const BatchServices& services,
+                    BatchSummary& summary);
+
+// Steps until the count is used up.
+BatchSummary run_batch(StartOptions& options, BatchBlocks blocks, const BatchServices& services);
+
+}  // namespace app

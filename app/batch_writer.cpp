@@ -1,0 +1,147 @@
+#include "app/batch_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/batch_puzzle.h"
+#include "app/start_options.h"
+#include "board/puzzle_file.h"
+#include "utility/ascii_case.h"
+#include "utility/atomic_file.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kCreateError = "Error creating file:\r\n";
+constexpr std::string_view kReadOnlyError = " \r\nPuzzle is read only.";
+constexpr std::string_view kTemplateError = " \r\nThe template gives no text: ";
+constexpr std::string_view kBlankLine = "\r\n\r\n";
+
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = utility::ascii_lower(c);
+    return lower;
+}
+
+bool ends_with_ignoring_case(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() &&
+           utility::equal_ignoring_ascii_case(text.substr(text.size() - end.size()), end);
+}
+
+// The extension that decides between appending and a file of its own: up to
+// four characters after the last dot, without blanks, in lower case; with no
+// dot the first four characters of the name.
+std::string extension_of(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    std::string extension(dot == std::string_view::npos ? path.substr(0, 4)
+                                                        : path.substr(dot + 1, 4));
+    std::erase(extension, ' ');
+    return lower_case(extension);
+}
+
+bool write_all(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Appends to the file, creating it when missing; false when it cannot be
+// opened or written whole.
+bool append_to_file(const std::string& path, std::string_view bytes) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    const bool written = write_all(descriptor, bytes);
+    return ::close(descriptor) == 0 && written;
+}
+
+// Whether an existing puzzle file carries the write-protect mark.
+bool is_write_protected(const std::string& path) {
+    std::string head;
+    const std::error_code error = utility::read_whole_file(path, head, board::kPuzzleFileSize);
+    if (error) {
+        // Larger files are read up to their first record.
+        if (error != std::errc::file_too_large) return false;
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        head.resize(board::kPuzzleFileSize);
+        const ssize_t got = ::read(descriptor, head.data(), head.size());
+        ::close(descriptor);
+        head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    board::VAL scratch{};
+    const int flags = board::ReadPuzzleFile(path, head, scratch, nullptr, nullptr, nullptr).code;
+    return (flags & board::kReadOnly) != 0;
+}
+
+BatchWriteResult write_native(std::string path, const board::VAL& val, const board::PUZZLE& puzzle,
+                              const board::STRIKEOUTS& strikeouts, const ShowMessage& show) {
+    if (!ends_with_ignoring_case(path, ".sdk")) path += ".sdk";
+    std::error_code ignored;
+    if (path.size() > kPathWidth) {
+        show(std::string(kCreateError) + path);
+        return {};
+    }
+    if (std::filesystem::exists(path, ignored) && is_write_protected(path)) {
+        show(std::string(kCreateError) + path + std::string(kReadOnlyError));
+        return {};
+    }
+    if (!append_to_file(path, board::WritePuzzleFile(val, puzzle, strikeouts))) {
+        show(std::string(kCreateError) + path);
+        return {};
+    }
+    return {true, false};
+}
+
+}  // namespace
+
+BatchWriteResult write_batch_puzzle(const BatchOutput& output, const board::VAL& val,
+                                    const board::PUZZLE& puzzle,
+                                    const board::STRIKEOUTS& strikeouts, const TextRenderer& render,
+                                    const ShowMessage& show) {
+    std::string path = output.file;
+    while (!path.empty() && path.back() == ' ') path.pop_back();
+    const std::size_t length = path.size();
+    const std::size_t dot = path.rfind('.');
+    const std::size_t dot_position = dot == std::string::npos ? 0 : dot + 1;
+    const bool text_name = length > 4 && dot_position + 3 <= length;
+    if (!text_name || utility::equal_ignoring_ascii_case(output.template_name, "sdk"))
+        return write_native(std::move(path), val, puzzle, strikeouts, show);
+
+    if (length > kPathWidth) {
+        show(std::string(kCreateError) + path);
+        return {};
+    }
+    // A cut-off template name would be another template: refuse it.
+    std::string text = output.template_name.size() > kPathWidth
+                           ? std::string{}
+                           : render(output.template_name, val, puzzle);
+    if (text.empty() || text.size() > kMaxRenderedBytes) {
+        show(std::string(kCreateError) + path + std::string(kTemplateError) + output.template_name);
+        return {};
+    }
+    if (utility::equal_ignoring_ascii_case(output.template_name, kTextTemplate))
+        text += puzzle_title(val) + std::string(kBlankLine);
+
+    if (extension_of(path) != kTextTemplate) {
+        // A file of another kind holds one puzzle: made anew, never half written.
+        if (utility::replace_file_atomically(path, text)) {
+            show(std::string(kCreateError) + path);
+            return {false, true};
+        }
+        return {true, true};
+    }
+    if (!append_to_file(path, text)) {
+        show(std::string(kCreateError) + path);
+        return {};
+    }
+    return {true, false};
+}
+
+}  // namespace app
