@@ -2,7 +2,8 @@
 // solution, stepping through them as the solver does: at every step the first
 // rung of the ladder that fires is applied, then the ladder starts again.
 //
-// 1. No step places a wrong digit or removes the solution's digit from a cell.
+// 1. No step places a wrong digit or removes the solution's digit from a cell,
+//    and no rung allocates.
 // 2. At every state on the way, each hint form reports the same result and
 //    marks without a target as with one (separate or the masks themselves),
 //    and without a target changes nothing.
@@ -21,6 +22,7 @@
 #include "engine/singles.h"
 #include "engine/subsets.h"
 #include "engine/xy_wing.h"
+#include "tests/engine/allocation_counter.h"
 #include "tests/support/data_sets.h"
 
 namespace {
@@ -104,7 +106,10 @@ constexpr int kRungCount = static_cast<int>(std::size(kLadder));
 // contradiction, which a sound ladder never reaches on a unique puzzle.
 int run_one_step(SolverState& state) {
     for (int i = 0; i < kRungCount; ++i) {
+        const std::size_t allocations = allocation_counter::allocations();
         const int result = kLadder[i].step(state);
+        EXPECT_EQ(allocation_counter::allocations(), allocations)
+            << kLadder[i].name << " allocated";
         EXPECT_GE(result, 0) << kLadder[i].name << " met a cell without candidates";
         if (result != 0) return result > 0 ? i : -1;
     }
