@@ -40,7 +40,8 @@ int record_pairs(int digit, const LinePlaces& lines, ColourCell* cells) {
     std::uint32_t pair_units = 0;
     for (int unit = 0; unit < 27; ++unit) {
         const unsigned rest = places[unit] & (places[unit] - 1);
-        pair_units |= static_cast<std::uint32_t>((rest != 0) & ((rest & (rest - 1)) == 0)) << unit;
+        const std::uint32_t at_least_two = rest != 0, at_most_two = (rest & (rest - 1)) == 0;
+        pair_units |= (at_least_two & at_most_two) << unit;
     }
     int pairs = 0;
     for (; pair_units != 0; pair_units &= pair_units - 1) {
@@ -109,9 +110,10 @@ std::uint16_t wrap_or_trap(const CellList& chain, const CellList& candidates,
     for (int i = 0; i < candidates.count; ++i) {
         const int k = candidates.cell[i];
         // One branch, rarely taken: the three tests are combined without short-circuit.
-        const bool trapped =
-            (labels[k] == 0) & ((unit_bits[k] & seen[0]) != 0) & ((unit_bits[k] & seen[1]) != 0);
-        if (trapped) {
+        const unsigned uncoloured = labels[k] == 0;
+        const unsigned sees_a = (unit_bits[k] & seen[0]) != 0;
+        const unsigned sees_b = (unit_bits[k] & seen[1]) != 0;
+        if (uncoloured & sees_a & sees_b) {
             labels[k] = kBothColours;
             verdict = kBothColours;
         }
