@@ -4,6 +4,7 @@
 #include "engine/locked_candidates.h"
 #include "engine/singles.h"
 #include "engine/subsets.h"
+#include "engine/unit_scan.h"
 #include "engine/xy_wing.h"
 
 namespace engine {
@@ -30,28 +31,6 @@ Rungs rungs_for(Kind kind, const JobContext& job) {
     const int level = job.technique_level;
     if (job.singles_then_guess) return {false, false, false, false, true};
     return {true, level >= 5, level >= 6, level >= 7, level >= 7};
-}
-
-// What a quick look at the 27 units tells before the hidden-single search.
-struct UnitScan {
-    bool hidden_single = false;  // some digit has exactly one place in some unit
-    bool dead = false;           // some digit has no place in a unit that lacks it
-};
-
-// Stops at the first unit that shows either. Filled cells have no candidates,
-// so a digit's places are the masks holding it.
-UnitScan scan_units(const CellGrid& grid, const CandidateGrid& masks) {
-    for (const auto& unit : unit_cells) {
-        Mask once = 0, twice = 0, placed = 0;
-        for (const std::uint8_t cell : unit) {
-            twice |= once & masks[cell];
-            once |= masks[cell];
-            placed |= digit_bit(grid[cell]);
-        }
-        if (((once | placed) & kDigitBits) != kDigitBits) return {false, true};
-        if ((once & ~twice & kDigitBits) != 0) return {true, false};
-    }
-    return {};
 }
 
 // Fields 0-16 go back to `saved`; the solutions found so far stay.
@@ -119,19 +98,22 @@ class Search {
         const int naked = place_naked_single(grid, masks);
         if (naked > 0) return placed(stats_.naked_single, empty);
         if (naked < 0 && nested) return Step::dead;
-        // A digit that can no longer go anywhere in a unit ends the branch. Where
-        // no hidden single exists and nothing reads the unit table afterwards,
-        // the search that builds the table is skipped.
-        const UnitScan scan = scan_units(grid, masks);
-        if (scan.dead) {
-            if (nested) return Step::dead;
-        } else if (!scan.hidden_single && !rungs_.beyond_singles) {
-            return Step::nothing;
+        // A digit that can no longer go anywhere in a unit ends the branch. A
+        // hidden single is placed from the scan: the hidden-single search would
+        // report the same one, and the unit table it builds on the way is read
+        // only after a search that found nothing.
+        UnitScan& scan = work_.scan;
+        scan_units(grid, masks, scan);
+        if (scan.dead && nested) return Step::dead;
+        if (const HiddenSingle single = first_hidden_single(scan, masks); single.cell >= 0) {
+            grid[single.cell] = static_cast<std::uint8_t>(single.digit);
+            place_and_propagate(grid, masks, single.cell);
+            return placed(stats_.hidden_single, empty);
         }
+        if (!rungs_.beyond_singles) return Step::nothing;
         UnitTable& table = work_.area.unit_table;
         if (find_hidden_single(grid, masks, table, true, nullptr) > 0)
             return placed(stats_.hidden_single, empty);
-        if (!rungs_.beyond_singles) return Step::nothing;
 
         CandidateCounts& counts = work_.counts;
         count_candidates(masks, counts);

@@ -12,6 +12,7 @@
 #include "engine/job_context.h"
 #include "engine/search_area.h"
 #include "engine/solve_stats.h"
+#include "engine/unit_scan.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ struct SolverWork {
     FishTable fish;
     MarkGrid fish_marks;  // the fish searches need marks to search
     CandidateCounts counts;
+    UnitScan scan;
 };
 
 // The cancel flag of `job` is looked at between guesses; a stopped search
