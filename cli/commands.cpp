@@ -39,6 +39,8 @@ std::string run_command(const Options& options, engine::CellGrid puzzle) {
             return solve(options, puzzle);
         case Command::rate:
             return rate(options, puzzle);
+        case Command::convert:
+            break;  // whole files, not lines: see convert.h
     }
     return {};
 }

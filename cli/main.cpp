@@ -1,9 +1,11 @@
-// redizi-engine: solves and rates puzzle collections from standard input.
+// redizi-engine: solves and rates puzzle collections from standard input, and
+// converts puzzles between the program's text forms and puzzle file.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/convert.h"
 #include "cli/options.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +20,7 @@ int main(int argc, char** argv) {
         std::cerr << "redizi-engine: " << parsed.error << "\n\n" << cli::usage_text();
         return 2;
     }
+    if (parsed.options->command == cli::Command::convert)
+        return cli::run_convert(*parsed.options, std::cin, std::cout, std::cerr);
     return cli::run_batch(*parsed.options, std::cin, std::cout, std::cerr);
 }

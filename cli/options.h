@@ -5,10 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
-enum class Command { solve, rate };
+enum class Command { solve, rate, convert };
 
 struct Options {
     Command command = Command::solve;
@@ -16,6 +17,11 @@ struct Options {
     int threads = 1;
     bool json = false;
     bool stats = false;
+    // convert: the target format, the output file ("" = standard output) and
+    // the input files (none = standard input).
+    std::string to;
+    std::string output;
+    std::vector<std::string> files;
 };
 
 struct ParsedArguments {
