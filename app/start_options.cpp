@@ -140,7 +140,7 @@ std::string batch_level(std::string_view value, std::int32_t& symmetry) {
 }
 
 bool is_format_name(std::string_view name) {
-    for (const std::string_view format : {"txt", "htm", "rtf", "php", "sdk"})
+    for (const std::string_view format : {"txt", ".", "-", "0", "rtf", "htm", "html", "php", "sdk"})
         if (utility::equal_ignoring_ascii_case(name, format)) return true;
     return false;
 }

@@ -42,7 +42,7 @@ std::int32_t read_whole_number(std::string_view text);
 // sets `symmetry` when a prefix or a two-digit level asks for it.
 std::string batch_level(std::string_view value, std::int32_t& symmetry);
 
-// Whether `name` is one of the built-in formats a template may name.
+// Whether `name` is one of the built-in formats a template may name ("htm").
 bool is_format_name(std::string_view name);
 
 // Reads the options from the process's arguments (argv[0] first).
