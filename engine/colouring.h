@@ -18,6 +18,7 @@ inline constexpr std::uint16_t kColourVisited = 129;        // paired and alread
 inline constexpr std::uint16_t kChainBits = 0x0F;
 inline constexpr std::uint16_t kColourA = 0x10;
 inline constexpr std::uint16_t kColourB = 0x20;
+inline constexpr std::uint16_t kBothColours = kColourA | kColourB;
 
 struct ColourCell {
     std::uint16_t state;

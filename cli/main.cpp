@@ -1,0 +1,22 @@
+// redizi-engine: solves and rates puzzle collections from standard input.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/options.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const cli::ParsedArguments parsed = cli::parse_arguments(args);
+    if (parsed.help) {
+        std::cout << cli::usage_text();
+        return 0;
+    }
+    if (!parsed.options) {
+        std::cerr << "redizi-engine: " << parsed.error << "\n\n" << cli::usage_text();
+        return 2;
+    }
+    return cli::run_batch(*parsed.options, std::cin, std::cout, std::cerr);
+}

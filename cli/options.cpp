@@ -1,0 +1,123 @@
+#include "cli/options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace cli {
+
+namespace {
+
+constexpr int kMaxThreads = 256;
+
+std::optional<int> parse_number(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Command> parse_command(std::string_view word) {
+    if (word == "solve") return Command::solve;
+    if (word == "rate") return Command::rate;
+    return std::nullopt;
+}
+
+// Reads the value of a numeric option given as "--name N" or "--name=N".
+class ArgumentReader {
+  public:
+    explicit ArgumentReader(std::span<const std::string_view> args) : args_(args) {}
+
+    bool done() const { return next_ >= args_.size(); }
+    std::string_view take() { return args_[next_++]; }
+
+    // Splits "--name=value" into name and value; a plain word has no value.
+    static std::pair<std::string_view, std::optional<std::string_view>> split(
+        std::string_view word) {
+        const auto equals = word.find('=');
+        if (!word.starts_with("--") || equals == std::string_view::npos) return {word, {}};
+        return {word.substr(0, equals), word.substr(equals + 1)};
+    }
+
+    std::optional<std::string_view> value_of(std::optional<std::string_view> inline_value) {
+        if (inline_value) return inline_value;
+        if (done()) return std::nullopt;
+        return take();
+    }
+
+  private:
+    std::span<const std::string_view> args_;
+    std::size_t next_ = 0;
+};
+
+std::string bad_number(std::string_view option, std::string_view value, std::string_view range) {
+    return std::string(option) + " needs a whole number " + std::string(range) + ", not \"" +
+           std::string(value) + "\"";
+}
+
+}  // namespace
+
+ParsedArguments parse_arguments(std::span<const std::string_view> args) {
+    ParsedArguments result;
+    Options options;
+    std::optional<Command> command;
+    ArgumentReader reader(args);
+    while (!reader.done()) {
+        const auto [name, inline_value] = ArgumentReader::split(reader.take());
+        if (name == "--help" || name == "-h") {
+            result.help = true;
+            return result;
+        }
+        if (name == "--json" || name == "--stats") {
+            if (inline_value) return {{}, false, std::string(name) + " takes no value"};
+            (name == "--json" ? options.json : options.stats) = true;
+        } else if (name == "--limit" || name == "--threads") {
+            const auto value = reader.value_of(inline_value);
+            if (!value) return {{}, false, std::string(name) + " needs a value"};
+            const auto number = parse_number(*value);
+            if (name == "--limit") {
+                if (!number || *number < 2)
+                    return {{}, false, bad_number(name, *value, "of 2 or more")};
+                options.limit = *number;
+            } else {
+                if (!number || *number < 1 || *number > kMaxThreads)
+                    return {{}, false, bad_number(name, *value, "from 1 to 256")};
+                options.threads = *number;
+            }
+        } else if (name.starts_with("-")) {
+            return {{}, false, "unknown option \"" + std::string(name) + "\""};
+        } else if (command) {
+            return {{}, false, "unexpected argument \"" + std::string(name) + "\""};
+        } else if (!(command = parse_command(name))) {
+            return {
+                {}, false, "unknown command \"" + std::string(name) + "\" (commands: solve, rate)"};
+        }
+    }
+    if (!command) return {{}, false, "no command given (commands: solve, rate)"};
+    options.command = *command;
+    result.options = options;
+    return result;
+}
+
+std::string usage_text() {
+    return "usage: redizi-engine COMMAND [OPTIONS] < puzzles\n"
+           "\n"
+           "Reads one puzzle a line: 81 characters, 1-9 for a given, 0 or . for an\n"
+           "empty cell; blanks around it are ignored. Prints one line a puzzle, in\n"
+           "input order, fields separated by tabs.\n"
+           "\n"
+           "commands:\n"
+           "  solve   number of solutions, then the solution (\"-\" unless exactly one)\n"
+           "  rate    rating 1-8, solutions, then the 16 counters naked_single ...\n"
+           "          multicolors, guesses\n"
+           "\n"
+           "options:\n"
+           "  --limit N     stop counting at N solutions (2 or more; default 101)\n"
+           "  --threads N   work on N puzzles at once (1-256; default 1)\n"
+           "  --json        one JSON object a line instead\n"
+           "  --stats       print the count, wall time and puzzles per second on stderr\n"
+           "  --help        show this text\n"
+           "\n"
+           "Exit status: 0 all lines good, 1 some line was not a puzzle, 2 usage error.\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+// The command line of redizi-engine.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+enum class Command { solve, rate };
+
+struct Options {
+    Command command = Command::solve;
+    int limit = 101;  // counting stops here
+    int threads = 1;
+    bool json = false;
+    bool stats = false;
+};
+
+struct ParsedArguments {
+    std::optional<Options> options;  // set when the arguments are good
+    bool help = false;               // --help: print the usage, succeed
+    std::string error;               // what is wrong, when neither
+};
+
+// The arguments after the program name.
+ParsedArguments parse_arguments(std::span<const std::string_view> args);
+
+std::string usage_text();
+
+}  // namespace cli
