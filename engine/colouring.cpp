@@ -5,6 +5,9 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/line_places.h"
+#include "engine/unit_bits.h"
+
 namespace engine {
 
 namespace {
@@ -16,13 +19,55 @@ bool valid_digit(int digit) {
     return digit >= 1 && digit <= 9;
 }
 
-// Position of a cell inside its box, in box order.
-int box_position(int cell) {
-    return 3 * (row_of(cell) % 3) + column_of(cell) % 3;
+// The conjugate pairs of one digit, from the place sets of all digits.
+int record_pairs(int digit, const LinePlaces& lines, ColourCell* cells) {
+    std::memset(cells, 0x44, sizeof(ColourCell) * kCellCount);  // every value 0x4444: none
+    // Places per unit (rows, columns, boxes), bit i = i-th cell in unit order.
+    unsigned places[27];
+    for (int i = 0; i < 9; ++i) {
+        places[i] = lines.rows[i][digit - 1];
+        places[9 + i] = lines.columns[i][digit - 1];
+        for (unsigned at = places[i]; at != 0; at &= at - 1)
+            cells[9 * i + std::countr_zero(at)].state = kColourUnpaired;
+    }
+    for (int box = 0; box < 9; ++box) {
+        const int first_row = 3 * (box / 3), shift = 3 * (box % 3);
+        places[18 + box] = (places[first_row] >> shift & 7u) |
+                           (places[first_row + 1] >> shift & 7u) << 3 |
+                           (places[first_row + 2] >> shift & 7u) << 6;
+    }
+    // Units with exactly two places, found without a branch per unit.
+    std::uint32_t pair_units = 0;
+    for (int unit = 0; unit < 27; ++unit) {
+        const unsigned rest = places[unit] & (places[unit] - 1);
+        const std::uint32_t at_least_two = rest != 0, at_most_two = (rest & (rest - 1)) == 0;
+        pair_units |= (at_least_two & at_most_two) << unit;
+    }
+    int pairs = 0;
+    for (; pair_units != 0; pair_units &= pair_units - 1) {
+        const int unit = std::countr_zero(pair_units);
+        const unsigned first = places[unit] & (0u - places[unit]);
+        const int a = unit_cells[unit][std::countr_zero(first)];
+        const int b = unit_cells[unit][std::countr_zero(places[unit] ^ first)];
+        const auto partner = kPartnerOf[unit / 9];
+        cells[a].state = cells[b].state = kColourPaired;
+        cells[a].*partner = static_cast<std::uint16_t>(b);
+        cells[b].*partner = static_cast<std::uint16_t>(a);
+        ++pairs;
+    }
+    return pairs;
 }
 
-// Depth-first, partners in the order row, column, box; a cell is expanded once.
-int colour_from(ColourCell* cells, std::uint16_t* labels, int cell) {
+// Cells in ascending order: those one chain coloured, or a digit's candidates.
+struct CellList {
+    std::uint8_t cell[kCellCount];
+    int count = 0;
+    void add(int k) { cell[count++] = static_cast<std::uint8_t>(k); }
+};
+
+// Depth-first, partners in the order row, column, box; a cell is expanded
+// once. Every cell it labels is added to `coloured`.
+int colour_from(ColourCell* cells, std::uint16_t* labels, int cell, CellList& coloured) {
     ColourCell& record = cells[cell];
     if (record.state == kColourVisited) return 0;
     record.state = kColourVisited;
@@ -36,7 +81,8 @@ int colour_from(ColourCell* cells, std::uint16_t* labels, int cell) {
         if (partner >= kCellCount) continue;  // none (0x4444) or not a cell at all
         if (labels[partner] == 0) {
             labels[partner] = partner_label;
-            report |= colour_from(cells, labels, partner);
+            coloured.add(partner);
+            report |= colour_from(cells, labels, partner, coloured);
         } else if (labels[partner] & colour) {
             labels[partner] |= kBothColours;
             report = kBothColours;
@@ -45,29 +91,29 @@ int colour_from(ColourCell* cells, std::uint16_t* labels, int cell) {
     return report;
 }
 
-// Colour wrap (a unit with two cells of one colour: that colour is false),
-// else colour trap (uncoloured candidates that see both colours get both).
-// Returns the verdict's label bits, 0 for none.
-std::uint16_t wrap_or_trap(const ColourCell* cells, std::uint16_t* labels) {
-    std::uint8_t colour_a[27] = {}, colour_b[27] = {};
-    for (int k = 0; k < kCellCount; ++k) {
-        const int colour = labels[k] & kBothColours;
-        if (colour == 0) continue;
-        std::uint8_t* counts = colour == kColourA ? colour_a : colour_b;
-        ++counts[row_of(k)];
-        ++counts[9 + column_of(k)];
-        ++counts[18 + box_of_cell[k]];
+// For a chain without a cell of both colours: colour wrap (a unit with two
+// cells of one colour: that colour is false; units in the order rows,
+// columns, boxes, colour A first), else colour trap (uncoloured candidates
+// that see both colours get both). Returns the verdict's label bits or 0.
+std::uint16_t wrap_or_trap(const CellList& chain, const CellList& candidates,
+                           std::uint16_t* labels) {
+    std::uint32_t seen[2] = {}, repeated[2] = {};
+    for (int i = 0; i < chain.count; ++i) {
+        const int k = chain.cell[i];
+        const int colour = labels[k] & kColourA ? 0 : 1;
+        repeated[colour] |= seen[colour] & unit_bits[k];
+        seen[colour] |= unit_bits[k];
     }
-    for (int unit = 0; unit < 27; ++unit) {
-        if (colour_a[unit] >= 2) return kColourA;
-        if (colour_b[unit] >= 2) return kColourB;
-    }
+    if (const std::uint32_t units = repeated[0] | repeated[1]; units != 0)
+        return repeated[0] & (units & (0u - units)) ? kColourA : kColourB;
     std::uint16_t verdict = 0;
-    for (int k = 0; k < kCellCount; ++k) {
-        if (cells[k].state == kColourNone || labels[k] != 0) continue;
-        const int row = row_of(k), column = 9 + column_of(k), box = 18 + box_of_cell[k];
-        if ((colour_a[row] | colour_a[column] | colour_a[box]) != 0 &&
-            (colour_b[row] | colour_b[column] | colour_b[box]) != 0) {
+    for (int i = 0; i < candidates.count; ++i) {
+        const int k = candidates.cell[i];
+        // One branch, rarely taken: the three tests are combined without short-circuit.
+        const unsigned uncoloured = labels[k] == 0;
+        const unsigned sees_a = (unit_bits[k] & seen[0]) != 0;
+        const unsigned sees_b = (unit_bits[k] & seen[1]) != 0;
+        if (uncoloured & sees_a & sees_b) {
             labels[k] = kBothColours;
             verdict = kBothColours;
         }
@@ -98,51 +144,40 @@ int apply_verdict(int digit, std::uint16_t verdict, const std::uint16_t* labels,
 
 int build_conjugate_pairs(int digit, const CandidateGrid& masks, ColourArea& area) {
     if (!valid_digit(digit)) return 0;
-    ColourCell* cells = area.cells[digit - 1];
-    const Mask bit = digit_bit(static_cast<unsigned>(digit));
-    // Places of the digit per unit (rows, columns, boxes), bit i = i-th cell in unit order.
-    unsigned places[27] = {};
-    for (int k = 0; k < kCellCount; ++k) {
-        cells[k] = {kColourNone, kColourNone, kColourNone, kColourNone};
-        if ((masks[k] & bit) == 0) continue;
-        cells[k].state = kColourUnpaired;
-        places[row_of(k)] |= 1u << column_of(k);
-        places[9 + column_of(k)] |= 1u << row_of(k);
-        places[18 + box_of_cell[k]] |= 1u << box_position(k);
-    }
-    int pairs = 0;
-    for (int unit = 0; unit < 27; ++unit) {
-        if (std::popcount(places[unit]) != 2) continue;
-        const int a = unit_cells[unit][std::countr_zero(places[unit])];
-        const int b = unit_cells[unit][31 - std::countl_zero(places[unit])];
-        const auto partner = kPartnerOf[unit / 9];
-        cells[a].state = cells[b].state = kColourPaired;
-        cells[a].*partner = static_cast<std::uint16_t>(b);
-        cells[b].*partner = static_cast<std::uint16_t>(a);
-        ++pairs;
-    }
-    return pairs;
+    LinePlaces lines;
+    collect_line_places(masks, lines);
+    return record_pairs(digit, lines, area.cells[digit - 1]);
 }
 
 int colour_chain(int digit, int cell, ColourArea& area) {
     if (!valid_digit(digit) || cell < 0 || cell >= kCellCount) return 0;
-    return colour_from(area.cells[digit - 1], area.labels, cell);
+    CellList coloured;
+    return colour_from(area.cells[digit - 1], area.labels, cell, coloured);
 }
 
 int find_colors(const CandidateGrid& masks, ColourArea& area, CandidateGrid* target,
                 MarkGrid* marks) {
     std::memset(&area, 0, sizeof area);
     if (marks) marks->fill(kMarkNone);
+    LinePlaces lines;
+    collect_line_places(masks, lines);
     for (int digit = 1; digit <= 9; ++digit) {
-        if (build_conjugate_pairs(digit, masks, area) <= 1) continue;
-        const ColourCell* cells = area.cells[digit - 1];
-        for (int start = 0; start < kCellCount; ++start) {
-            if (cells[start].state != kColourPaired) continue;
+        ColourCell* cells = area.cells[digit - 1];
+        if (record_pairs(digit, lines, cells) <= 1) continue;
+        CellList candidates;
+        for (int row = 0; row < 9; ++row)
+            for (unsigned at = lines.rows[row][digit - 1]; at != 0; at &= at - 1)
+                candidates.add(9 * row + std::countr_zero(at));
+        for (int i = 0; i < candidates.count; ++i) {
+            const int start = candidates.cell[i];
+            if (cells[start].state != kColourPaired) continue;  // unpaired, or coloured already
             std::fill(std::begin(area.labels), std::end(area.labels), std::uint16_t{0});
             area.labels[start] = 1 | kColourA;
-            const std::uint16_t verdict = colour_chain(digit, start, area) != 0
+            CellList chain;
+            chain.add(start);
+            const std::uint16_t verdict = colour_from(cells, area.labels, start, chain) != 0
                                               ? kBothColours
-                                              : wrap_or_trap(cells, area.labels);
+                                              : wrap_or_trap(chain, candidates, area.labels);
             if (verdict != 0) return apply_verdict(digit, verdict, area.labels, target, marks);
             const int chains = ++area.chains[digit - 1];
             area.most_chains = std::max(area.most_chains, chains);

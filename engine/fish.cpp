@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/line_places.h"
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,18 @@ constexpr int kRowCounts = 0;
 constexpr int kColumnCounts = 81;
 constexpr int kRowPlaces = 162;
 constexpr int kColumnPlaces = 243;
+
+// Sizes of 9-bit place sets: a lookup beats std::popcount on targets
+// without a popcount instruction, where it becomes a library call.
+constexpr auto kPlaceCount = [] {
+    std::array<std::uint8_t, 512> counts{};
+    for (unsigned set = 0; set < 512; ++set)
+        counts[set] = static_cast<std::uint8_t>(std::popcount(set));
+    return counts;
+}();
+int place_count(unsigned places) {
+    return kPlaceCount[places & 0x1FF];
+}
 
 // A fish is found on its base lines and removes along its cover lines. Row
 // form: base lines are rows, cover lines columns; the column form swaps them.
@@ -32,11 +46,25 @@ class FishSearch {
     // Base lines in ascending order, the digit chosen right after the first.
     int search(const FishForm& form) {
         form_ = &form;
+        // A base line holds the digit in two up to `size` places; starts[line]
+        // are the digits with enough base lines from `line` on.
+        unsigned starts[9] = {};
+        for (digit_ = 1; digit_ <= 9; ++digit_) {
+            unsigned lines = 0;
+            for (int line = 0; line < 9; ++line) {
+                const auto count = static_cast<unsigned>(value(form.base_counts, line));
+                lines |= static_cast<unsigned>(count - 2 <= static_cast<unsigned>(size_ - 2))
+                         << line;
+            }
+            base_lines_[digit_ - 1] = lines;
+            for (; place_count(lines) >= size_; lines &= lines - 1)
+                starts[std::countr_zero(lines)] |= 1u << (digit_ - 1);
+        }
         for (int first = 0; first <= 9 - size_; ++first)
-            for (digit_ = 1; digit_ <= 9; ++digit_) {
-                if (!fits_base(first)) continue;
-                if (const int found = extend(first + 1, 1, 1u << first, places(first)))
-                    return found;
+            for (unsigned digits = starts[first]; digits != 0; digits &= digits - 1) {
+                digit_ = std::countr_zero(digits) + 1;
+                const unsigned later = base_lines_[digit_ - 1] & ~((2u << first) - 1);
+                if (const int found = extend(later, 1, 1u << first, places(first))) return found;
             }
         return 0;
     }
@@ -48,33 +76,27 @@ class FishSearch {
     unsigned places(int line) const {
         return static_cast<unsigned>(value(form_->base_places, line));
     }
-
-    // A base line holds the digit in two up to `size` places.
-    bool fits_base(int line) const {
-        const int count = value(form_->base_counts, line);
-        return count >= 2 && count <= size_;
+    int cell(int base, int cover) const {
+        return form_->base_stride * base + form_->cover_stride * cover;
     }
 
-    // Adds base lines after `next`; the covers taken so far never exceed
-    // `size`, and with all base lines they are exactly `size`.
-    int extend(int next, int depth, unsigned bases, unsigned covers) {
-        for (int line = next; line <= 9 - size_ + depth; ++line) {
-            if (!fits_base(line)) continue;
+    // Adds base lines from `lines` in ascending order; the covers taken so far
+    // never exceed `size`, and with all base lines they are exactly `size`.
+    int extend(unsigned lines, int depth, unsigned bases, unsigned covers) {
+        for (unsigned rest = lines; place_count(rest) >= size_ - depth; rest &= rest - 1) {
+            const int line = std::countr_zero(rest);
             const unsigned joined = covers | places(line);
-            const int joined_count = std::popcount(joined);
+            const int joined_count = place_count(joined);
             if (joined_count > size_) continue;
             const unsigned with_line = bases | 1u << line;
             if (depth + 1 < size_) {
-                if (const int found = extend(line + 1, depth + 1, with_line, joined)) return found;
+                if (const int found = extend(rest & (rest - 1), depth + 1, with_line, joined))
+                    return found;
             } else if (joined_count == size_) {
                 if (const int found = eliminate(with_line, joined)) return found;
             }
         }
         return 0;
-    }
-
-    int cell(int base, int cover) const {
-        return form_->base_stride * base + form_->cover_stride * cover;
     }
 
     // Marks the pattern 3 and removes the digit from the rest of the cover
@@ -83,7 +105,7 @@ class FishSearch {
         unsigned cover_reach = 0;
         for (unsigned c = covers; c != 0; c &= c - 1)
             cover_reach |= static_cast<unsigned>(value(form_->cover_places, std::countr_zero(c)));
-        if (std::popcount(cover_reach) <= size_) return 0;
+        if (place_count(cover_reach) <= size_) return 0;
 
         const Mask bit = digit_bit(static_cast<unsigned>(digit_));
         for (unsigned b = bases; b != 0; b &= b - 1)
@@ -111,6 +133,7 @@ class FishSearch {
     const int size_;
     const FishForm* form_ = nullptr;
     int digit_ = 0;
+    unsigned base_lines_[9] = {};  // per digit, of the form being searched
 };
 
 int find_fish(const CandidateGrid& masks, MarkGrid& marks, CandidateGrid* target,
@@ -124,23 +147,16 @@ int find_fish(const CandidateGrid& masks, MarkGrid& marks, CandidateGrid* target
 }  // namespace
 
 int build_fish_table(const CandidateGrid& masks, FishTable& table) {
-    table.values.fill(0);
-    for (int row = 0; row < 9; ++row)
-        for (int column = 0; column < 9; ++column) {
-            const Mask mask = masks[9 * row + column] & kDigitBits;
-            for (Mask m = mask; m != 0; m &= m - 1) {
-                const int d = std::countr_zero(m);
-                table.values[kRowPlaces + 9 * row + d] |= static_cast<std::uint16_t>(1u << column);
-                table.values[kColumnPlaces + 9 * column + d] |=
-                    static_cast<std::uint16_t>(1u << row);
-            }
+    LinePlaces lines;
+    collect_line_places(masks, lines);
+    for (int line = 0; line < 9; ++line)
+        for (int d = 0; d < 9; ++d) {
+            const int at = 9 * line + d;
+            table.values[kRowPlaces + at] = lines.rows[line][d];
+            table.values[kColumnPlaces + at] = lines.columns[line][d];
+            table.values[kRowCounts + at] = kPlaceCount[lines.rows[line][d]];
+            table.values[kColumnCounts + at] = kPlaceCount[lines.columns[line][d]];
         }
-    for (int i = 0; i < 81; ++i) {
-        table.values[kRowCounts + i] =
-            static_cast<std::uint16_t>(std::popcount(table.values[kRowPlaces + i]));
-        table.values[kColumnCounts + i] =
-            static_cast<std::uint16_t>(std::popcount(table.values[kColumnPlaces + i]));
-    }
     return 1;
 }
 

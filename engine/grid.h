@@ -27,7 +27,18 @@ inline constexpr Mask kDigitBits = 0x1FF;
 inline constexpr Mask kAllOnes = 0xFFFFFFFFu;
 
 constexpr Mask digit_bit(unsigned digit) { return digit - 1u < 9u ? Mask{1} << (digit - 1u) : 0; }
-constexpr int popcount9(Mask mask) { return std::popcount(mask & kDigitBits); }
+namespace detail {
+// A table instead of std::popcount, which is a library call on processors
+// built for without the popcnt instruction.
+constexpr auto make_popcounts() {
+    std::array<std::uint8_t, 512> t{};
+    for (unsigned m = 0; m < 512; ++m) t[m] = static_cast<std::uint8_t>(std::popcount(m));
+    return t;
+}
+inline constexpr std::array<std::uint8_t, 512> popcounts = make_popcounts();
+}  // namespace detail
+
+constexpr int popcount9(Mask mask) { return detail::popcounts[mask & kDigitBits]; }
 // The lowest digit of a non-empty mask (1-9).
 constexpr int lowest_digit(Mask mask) { return std::countr_zero(mask & kDigitBits) + 1; }
 

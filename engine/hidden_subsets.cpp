@@ -27,19 +27,27 @@ int place_of(const UnitTable& table, int kind, int digit_index, int slot, int un
     return table.place[kind][digit_index][slot][unit];
 }
 
-// Unit positions (bit i = the unit's i-th cell) of each digit in row, column
-// and box u, kept only for digits with 2..Size places; 0 for the others.
+// The digits of row, column and box u that have 2..Size places there, and
+// each one's places as unit positions (bit i = the unit's i-th cell).
+struct UnitPlaces {
+    Mask usable;
+    unsigned positions[9];
+};
+
 template <int Size>
-void collect_positions(const UnitTable& table, int unit, unsigned (&positions)[3][9]) {
-    for (int kind = kRow; kind <= kBox; ++kind)
+void collect_places(const UnitTable& table, int unit, UnitPlaces (&places)[3]) {
+    for (int kind = kRow; kind <= kBox; ++kind) {
+        places[kind].usable = 0;
         for (int d = 0; d < 9; ++d) {
             const int count = table.count[kind][d][unit];
+            if (count < 2 || count > Size) continue;
             unsigned bits = 0;
-            if (count >= 2 && count <= Size)
-                for (int slot = 0; slot < count; ++slot)
-                    bits |= 1u << position_in_unit[kind][place_of(table, kind, d, slot, unit)];
-            positions[kind][d] = bits;
+            for (int slot = 0; slot < count; ++slot)
+                bits |= 1u << position_in_unit[kind][place_of(table, kind, d, slot, unit)];
+            places[kind].positions[d] = bits;
+            places[kind].usable |= Mask{1} << d;
         }
+    }
 }
 
 // One unit and lowest digit: chooses the other Size-1 digits in ascending
@@ -48,27 +56,29 @@ template <int Size>
 class HiddenSubsetSearch {
   public:
     HiddenSubsetSearch(const CandidateGrid& masks, const UnitTable& table, int kind, int unit,
-                       const unsigned (&positions)[9], MarkGrid* marks, CandidateGrid* target)
+                       const UnitPlaces& places, MarkGrid* marks, CandidateGrid* target)
         : masks_(masks),
           table_(table),
           kind_(kind),
           unit_(unit),
-          positions_(positions),
+          places_(places),
           marks_(marks),
           target_(target) {}
 
     int run(int lowest_digit_index) {
-        const unsigned places = positions_[lowest_digit_index];
-        if (places == 0) return 0;
-        return choose(1, lowest_digit_index + 1, places, Mask{1} << lowest_digit_index,
+        const Mask bit = Mask{1} << lowest_digit_index;
+        if ((places_.usable & bit) == 0) return 0;
+        return choose(1, lowest_digit_index + 1, places_.positions[lowest_digit_index], bit,
                       lowest_digit_index);
     }
 
   private:
     int choose(int depth, int first, unsigned places, Mask digits, int lowest) {
-        for (int d = first; d < 9; ++d) {
-            if (positions_[d] == 0) continue;
-            const unsigned with = places | positions_[d];
+        const Mask left = places_.usable >> first << first;
+        if (std::popcount(left) < Size - depth) return 0;
+        for (Mask rest = left; rest != 0; rest &= rest - 1) {
+            const int d = std::countr_zero(rest);
+            const unsigned with = places | places_.positions[d];
             if (std::popcount(with) > Size) continue;
             const Mask chosen = digits | Mask{1} << d;
             const int result = depth + 1 < Size ? choose(depth + 1, d + 1, with, chosen, lowest)
@@ -108,7 +118,7 @@ class HiddenSubsetSearch {
     const UnitTable& table_;
     int kind_;
     int unit_;
-    const unsigned (&positions_)[9];
+    const UnitPlaces& places_;
     MarkGrid* marks_;
     CandidateGrid* target_;
 };
@@ -120,11 +130,11 @@ int find_hidden_subset(const CandidateGrid& masks, const UnitTable& table, Candi
     if (marks) marks->fill(kMarkNone);
     if (table.valid != UNIT_TABLE_VALID) return 0;
     for (int unit = 0; unit < 9; ++unit) {
-        unsigned positions[3][9];
-        collect_positions<Size>(table, unit, positions);
+        UnitPlaces places[3];
+        collect_places<Size>(table, unit, places);
         for (int d = 0; d <= 9 - Size; ++d)
             for (int kind = kRow; kind <= kBox; ++kind) {
-                HiddenSubsetSearch<Size> search(masks, table, kind, unit, positions[kind], marks,
+                HiddenSubsetSearch<Size> search(masks, table, kind, unit, places[kind], marks,
                                                 target);
                 if (const int result = search.run(d)) return result;
             }

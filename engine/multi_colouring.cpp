@@ -2,7 +2,8 @@
 #include "engine/colouring.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "engine/unit_bits.h"
 
 namespace engine {
 
@@ -14,51 +15,47 @@ constexpr int kLastChainNumber = kChainBits;
 // Only the first nine chains of a digit are compared.
 constexpr int kComparedChains = 9;
 
+// The paired cells of a digit, in ascending order; they hold every label.
+struct PairedCells {
+    std::uint8_t cell[kCellCount];
+    int count = 0;
+};
+
 // Every chain of the digit again, numbered from 1 in order of its first cell.
-void number_chains(int digit, ColourArea& area) {
+void number_chains(int digit, ColourArea& area, PairedCells& paired) {
     ColourCell* cells = area.cells[digit - 1];
     std::fill(std::begin(area.labels), std::end(area.labels), std::uint16_t{0});
-    for (int k = 0; k < kCellCount; ++k)
-        if (cells[k].state == kColourVisited) cells[k].state = kColourPaired;
+    paired.count = 0;
+    for (int k = 0; k < kCellCount; ++k) {  // without a branch per cell
+        const std::uint16_t state = cells[k].state;
+        const bool in_pair = state == kColourVisited || state == kColourPaired;
+        cells[k].state = in_pair ? kColourPaired : state;
+        paired.cell[paired.count] = static_cast<std::uint8_t>(k);
+        paired.count += in_pair;
+    }
     std::int32_t& chains = area.chains[digit - 1];
     chains = 0;
-    for (int k = 0; k < kCellCount && chains < kLastChainNumber; ++k) {
-        if (cells[k].state != kColourPaired) continue;
+    for (int i = 0; i < paired.count && chains < kLastChainNumber; ++i) {
+        const int k = paired.cell[i];
+        if (cells[k].state != kColourPaired) continue;  // coloured by an earlier chain
         ++chains;
         area.labels[k] = static_cast<std::uint16_t>(chains | kColourA);
         colour_chain(digit, k, area);
     }
 }
 
-// One bit per colour of the compared chains: bit 2(g-1) colour A of chain g,
-// the next bit its colour B. 0 for cells outside those chains.
-std::uint32_t colour_key(std::uint16_t label) {
-    const int chain = label & kChainBits;
-    const int colour = label & kBothColours;
-    if (chain == 0 || chain > kComparedChains) return 0;
-    if (colour == kColourA) return 1u << (2 * (chain - 1));
-    if (colour == kColourB) return 2u << (2 * (chain - 1));
-    return 0;
-}
+// reach[2 (g-1)] and reach[2 (g-1) + 1]: the units holding colour A and
+// colour B of chain g, for the compared chains.
+using ColourReach = std::uint32_t[2 * kComparedChains];
 
-std::uint32_t chain_keys(int chain) {
-    return 3u << (2 * (chain - 1));
-}
-
-// sees[key] = the colours of other chains that some cell of that colour shares
-// a row, column or box with.
-void colour_sightings(const std::uint16_t* labels, std::uint32_t (&sees)[2 * kComparedChains]) {
-    std::fill(std::begin(sees), std::end(sees), 0u);
-    for (const auto& unit : unit_cells) {
-        std::uint32_t present = 0;
-        for (const std::uint8_t k : unit) present |= colour_key(labels[k]);
-        if (std::popcount(present) < 2) continue;
-        for (const std::uint8_t k : unit) {
-            const std::uint32_t key = colour_key(labels[k]);
-            if (key == 0) continue;
-            const int index = std::countr_zero(key);
-            sees[index] |= present & ~chain_keys(index / 2 + 1);
-        }
+void colour_reach(const std::uint16_t* labels, const PairedCells& paired, ColourReach& reach) {
+    std::fill(std::begin(reach), std::end(reach), 0u);
+    for (int i = 0; i < paired.count; ++i) {
+        const int k = paired.cell[i];
+        const int chain = labels[k] & kChainBits;
+        const int colour = labels[k] & kBothColours;
+        if (chain == 0 || chain > kComparedChains || colour == kBothColours) continue;
+        reach[2 * (chain - 1) + (colour == kColourA ? 0 : 1)] |= unit_bits[k];
     }
 }
 
@@ -68,12 +65,17 @@ struct MultiVerdict {
     int other = 0;  // the chain both of whose colours it sees
 };
 
-MultiVerdict compare_chains(const std::uint32_t (&sees)[2 * kComparedChains]) {
-    for (int g = 1; g <= kComparedChains; ++g)
-        for (int h = 1; h <= kComparedChains; ++h) {
-            const std::uint32_t both = chain_keys(h);
-            if ((sees[2 * (g - 1)] & both) == both) return {g, kColourA, h};
-            if ((sees[2 * (g - 1) + 1] & both) == both) return {g, kColourB, h};
+// A colour sees another when one of its cells shares a unit with one of the other's.
+MultiVerdict compare_chains(const ColourReach& reach, int chains) {
+    const int compared = std::min(chains, kComparedChains);
+    const auto sees_both = [&reach](std::uint32_t units, int h) {
+        return (units & reach[2 * (h - 1)]) != 0 && (units & reach[2 * (h - 1) + 1]) != 0;
+    };
+    for (int g = 1; g <= compared; ++g)
+        for (int h = 1; h <= compared; ++h) {
+            if (h == g) continue;
+            if (sees_both(reach[2 * (g - 1)], h)) return {g, kColourA, h};
+            if (sees_both(reach[2 * (g - 1) + 1], h)) return {g, kColourB, h};
         }
     return {};
 }
@@ -107,10 +109,11 @@ int find_multicolors(ColourArea& area, CandidateGrid* target, MarkGrid* marks) {
     if (marks) marks->fill(kMarkNone);
     for (int digit = 1; digit <= 9; ++digit) {
         if (area.chains[digit - 1] < 2) continue;
-        number_chains(digit, area);
-        std::uint32_t sees[2 * kComparedChains];
-        colour_sightings(area.labels, sees);
-        const MultiVerdict verdict = compare_chains(sees);
+        PairedCells paired;
+        number_chains(digit, area, paired);
+        ColourReach reach;
+        colour_reach(area.labels, paired, reach);
+        const MultiVerdict verdict = compare_chains(reach, area.chains[digit - 1]);
         if (verdict.chain != 0) return apply_verdict(digit, verdict, area.labels, target, marks);
     }
     return 0;

@@ -19,25 +19,57 @@ int first_cell_with_at_most_one(const CellGrid& grid, const CandidateGrid& masks
     return -1;
 }
 
-void add_place(UnitTable& table, int kind, int digit_index, int unit, int cell) {
-    std::int32_t& count = table.count[kind][digit_index][unit];
-    table.place[kind][digit_index][count][unit] = static_cast<std::uint16_t>(cell);
-    ++count;
+// Digits held by exactly one empty cell of a unit, gathered row by row so
+// that the rows can be searched before the whole grid has been read.
+struct LoneDigits {
+    Mask once[3][9] = {};
+    Mask twice[3][9] = {};
+
+    void add_row(const CellGrid& grid, const CandidateGrid& masks, int row) {
+        for (int column = 0; column < 9; ++column) {
+            const int cell = 9 * row + column;
+            const Mask mask = grid[cell] == 0 ? masks[cell] & kDigitBits : 0;
+            const int units[3] = {row, column, box_of_cell[cell]};
+            for (int kind = kRow; kind <= kBox; ++kind) {
+                twice[kind][units[kind]] |= once[kind][units[kind]] & mask;
+                once[kind][units[kind]] |= mask;
+            }
+        }
+    }
+    Mask lone(int kind, int unit) const { return once[kind][unit] & ~twice[kind][unit]; }
+};
+
+// Every place of every digit, in ascending cell order (rows in cell order
+// give ascending columns and boxes too). Places are written before they are
+// read, so only the counts need clearing.
+void build_unit_table(const CellGrid& grid, const CandidateGrid& masks, UnitTable& table) {
+    std::memset(table.count, 0, sizeof table.count);
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const int cell = 9 * row + column;
+            if (grid[cell] != 0) continue;
+            const int units[3] = {row, column, box_of_cell[cell]};
+            for (Mask mask = masks[cell] & kDigitBits; mask != 0; mask &= mask - 1) {
+                const int d = std::countr_zero(mask);
+                for (int kind = kRow; kind <= kBox; ++kind) {
+                    std::int32_t& count = table.count[kind][d][units[kind]];
+                    table.place[kind][d][count++][units[kind]] = static_cast<std::uint16_t>(cell);
+                }
+            }
+        }
+    table.valid = UNIT_TABLE_VALID;
 }
 
-// Digit (1-9) of the first digit with exactly one place in the unit, or 0.
-int lone_digit(const UnitTable& table, int kind, int unit) {
-    for (int d = 0; d < 9; ++d)
-        if (table.count[kind][d][unit] == 1) return d + 1;
-    return 0;
-}
-
-int report_hidden_single(CellGrid& grid, CandidateGrid& masks, const UnitTable& table, int kind,
-                         int unit, int digit, bool apply, MarkGrid* marks) {
-    const int cell = table.place[kind][digit - 1][0][unit];
+// Marks the lowest lone digit's cell in the unit and, with apply, places it.
+int report_hidden_single(CellGrid& grid, CandidateGrid& masks, int kind, int unit, Mask lone,
+                         bool apply, MarkGrid* marks) {
+    const Mask bit = lone & (~lone + 1);
+    int cell = 0;
+    for (const std::uint8_t candidate : unit_cells[9 * kind + unit])
+        if (grid[candidate] == 0 && (masks[candidate] & bit) != 0) cell = candidate;
     if (marks) (*marks)[cell] = kMarkTarget;
     if (apply) {
-        grid[cell] = static_cast<std::uint8_t>(digit);
+        grid[cell] = static_cast<std::uint8_t>(lowest_digit(bit));
         place_and_propagate(grid, masks, cell);
     }
     return cell + 1;
@@ -72,32 +104,20 @@ int place_naked_single(CellGrid& grid, CandidateGrid& masks) {
 int find_hidden_single(CellGrid& grid, CandidateGrid& masks, UnitTable& table, bool apply,
                        MarkGrid* marks) {
     if (marks) marks->fill(kMarkNone);
-    // Places are written before they are read, so only the counts need clearing.
     table.valid = 0;
-    std::memset(table.count, 0, sizeof table.count);
-
-    // Rows in cell order: every column's and box's places come out ascending too.
+    // Rows 0-8, then column j and box j for j = 0-8; digits ascending in each.
+    // The unit table is only needed when nothing is found.
+    LoneDigits scan;
     for (int row = 0; row < 9; ++row) {
-        for (int column = 0; column < 9; ++column) {
-            const int cell = 9 * row + column;
-            if (grid[cell] != 0) continue;
-            const int box = box_of_cell[cell];
-            for (Mask mask = masks[cell] & kDigitBits; mask != 0; mask &= mask - 1) {
-                const int d = std::countr_zero(mask);
-                add_place(table, kRow, d, row, cell);
-                add_place(table, kColumn, d, column, cell);
-                add_place(table, kBox, d, box, cell);
-            }
-        }
-        if (const int digit = lone_digit(table, kRow, row))
-            return report_hidden_single(grid, masks, table, kRow, row, digit, apply, marks);
+        scan.add_row(grid, masks, row);
+        if (const Mask lone = scan.lone(kRow, row))
+            return report_hidden_single(grid, masks, kRow, row, lone, apply, marks);
     }
     for (int j = 0; j < 9; ++j)
         for (const int kind : {kColumn, kBox})
-            if (const int digit = lone_digit(table, kind, j))
-                return report_hidden_single(grid, masks, table, kind, j, digit, apply, marks);
-
-    table.valid = UNIT_TABLE_VALID;
+            if (const Mask lone = scan.lone(kind, j))
+                return report_hidden_single(grid, masks, kind, j, lone, apply, marks);
+    build_unit_table(grid, masks, table);
     return 0;
 }
 

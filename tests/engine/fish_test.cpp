@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <ostream>
 #include <string>
 
 #include "tests/engine/candidate_pictures.h"
+#include "tests/engine/technique_states.h"
 #include "tests/support/data_sets.h"
 
 namespace {
@@ -153,6 +155,83 @@ TEST(FishSearch, FirstBaseLineThenDigitThenRowsBeforeColumns) {
         for (auto& mask : masks) mask &= ~step.drop;
         EXPECT_EQ(pictures::run_all_target_forms(masks, fish_search(2)).result, step.result);
     }
+}
+
+// Reference from the definition, cell by cell without the table: base lines
+// as ascending tuples, the digit chosen after the first, row form first.
+pictures::Outcome reference_fish(const CandidateGrid& masks, int size) {
+    pictures::Outcome out;
+    for (const bool columns : {false, true}) {
+        const auto cell = [columns](int base, int cover) {
+            return columns ? 9 * cover + base : 9 * base + cover;
+        };
+        for (int first = 0; first < 9; ++first)
+            for (unsigned d = 1; d <= 9; ++d) {
+                const engine::Mask bit = engine::digit_bit(d);
+                const auto places = [&](int base) {
+                    unsigned set = 0;
+                    for (int cover = 0; cover < 9; ++cover)
+                        if (masks[cell(base, cover)] & bit) set |= 1u << cover;
+                    return set;
+                };
+                const auto fits = [&](int base) {
+                    return std::popcount(places(base)) >= 2 && std::popcount(places(base)) <= size;
+                };
+                const std::function<bool(int, int, unsigned)> choose = [&](int from, int left,
+                                                                           unsigned bases) {
+                    if (left > 0) {
+                        for (int base = from; base < 9; ++base)
+                            if (fits(base) && choose(base + 1, left - 1, bases | 1u << base))
+                                return true;
+                        return false;
+                    }
+                    unsigned covers = 0;
+                    for (int base = 0; base < 9; ++base)
+                        if (bases >> base & 1u) covers |= places(base);
+                    if (std::popcount(covers) != size) return false;
+                    out.marks = {};
+                    int removed = -1;
+                    for (int cover = 0; cover < 9; ++cover)
+                        for (int base = 0; base < 9; ++base) {
+                            const int k = cell(base, cover);
+                            if ((covers >> cover & 1u) == 0 || (masks[k] & bit) == 0) continue;
+                            if (bases >> base & 1u) {
+                                out.marks[k] = engine::kMarkIntersection;
+                            } else {
+                                out.marks[k] = engine::kMarkTarget;
+                                if (removed < 0) removed = k;
+                            }
+                        }
+                    out.result = removed + 1;
+                    return removed >= 0;
+                };
+                if (fits(first) && choose(first + 1, size - 1, 1u << first)) return out;
+            }
+    }
+    return {};
+}
+
+TEST(FishSearch, AgreesWithTheDefinitionOnRealStates) {
+    TECHNIQUE_STATES_OR_SKIP(states, "top1465.txt", 300);
+    int found[5] = {};
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        const CandidateGrid& masks = states[s].masks;
+        engine::FishTable table;  // built by X-Wing, read by the bigger fish
+        MarkGrid marks;
+        for (int size = 2; size <= 4; ++size) {
+            const int result = size == 2   ? engine::find_x_wing(masks, marks, nullptr, table)
+                               : size == 3 ? engine::find_swordfish(masks, marks, nullptr, table)
+                                           : engine::find_jellyfish(masks, marks, nullptr, table);
+            const pictures::Outcome expected = reference_fish(masks, size);
+            ASSERT_EQ(result, expected.result) << "size " << size << ", state " << s;
+            ASSERT_EQ(marks_picture(marks), marks_picture(expected.marks))
+                << "size " << size << ", state " << s;
+            found[size] += result != 0;
+        }
+    }
+    EXPECT_GT(found[2], 100) << "too few X-Wings to trust the comparison";
+    EXPECT_GT(found[3], 100) << "too few Swordfish to trust the comparison";
+    EXPECT_GT(found[4], 100) << "too few Jellyfish to trust the comparison";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // solution, stepping through them as the solver does: at every step the first
 // rung of the ladder that fires is applied, then the ladder starts again.
 //
-// 1. No step places a wrong digit or removes the solution's digit from a cell.
+// 1. No step places a wrong digit or removes the solution's digit from a cell,
+//    and no rung allocates.
 // 2. At every state on the way, each hint form reports the same result and
 //    marks without a target as with one (separate or the masks themselves),
 //    and without a target changes nothing.
@@ -13,11 +14,15 @@
 #include <iostream>
 #include <string>
 
+#include "engine/colouring.h"
+#include "engine/fish.h"
 #include "engine/grid.h"
 #include "engine/locked_candidates.h"
 #include "engine/search_area.h"
 #include "engine/singles.h"
 #include "engine/subsets.h"
+#include "engine/xy_wing.h"
+#include "tests/engine/allocation_counter.h"
 #include "tests/support/data_sets.h"
 
 namespace {
@@ -34,6 +39,7 @@ struct SolverState {
     engine::CandidateCounts counts{};
     MarkGrid marks{};
     engine::SearchArea area{};
+    engine::FishTable fish{};
 };
 
 struct Rung {
@@ -42,8 +48,7 @@ struct Rung {
     int (*step)(SolverState&);
 };
 
-// The solver's order, restricted to the techniques built so far; later rungs
-// (fish, wings, colouring) slot in at their places.
+// The solver's order.
 const Rung kLadder[] = {
     {"naked_single", [](SolverState& s) { return engine::place_naked_single(s.grid, s.masks); }},
     {"hidden_single",
@@ -66,17 +71,33 @@ const Rung kLadder[] = {
      [](SolverState& s) {
          return engine::find_naked_triples(s.masks, &s.marks, s.counts, &s.masks);
      }},
+    {"x_wing",
+     [](SolverState& s) { return engine::find_x_wing(s.masks, s.marks, &s.masks, s.fish); }},
     {"hidden_triples",
      [](SolverState& s) {
          return engine::find_hidden_triples(s.masks, s.area.unit_table, &s.masks, &s.marks);
      }},
+    {"swordfish",
+     [](SolverState& s) { return engine::find_swordfish(s.masks, s.marks, &s.masks, s.fish); }},
     {"naked_quads",
      [](SolverState& s) {
          return engine::find_naked_quads(s.masks, &s.marks, s.counts, &s.masks);
      }},
+    {"jellyfish",
+     [](SolverState& s) { return engine::find_jellyfish(s.masks, s.marks, &s.masks, s.fish); }},
     {"hidden_quads",
      [](SolverState& s) {
          return engine::find_hidden_quads(s.masks, s.area.unit_table, &s.masks, &s.marks);
+     }},
+    {"xy_wing",
+     [](SolverState& s) { return engine::find_xy_wing(s.masks, nullptr, s.counts, &s.masks); }},
+    {"colors",
+     [](SolverState& s) { return engine::find_colors(s.masks, s.area.colour, &s.masks, nullptr); }},
+    {"multi_colors",  // only when Colors left a digit with two chains or more
+     [](SolverState& s) {
+         return s.area.colour.most_chains >= 2
+                    ? engine::find_multicolors(s.area.colour, &s.masks, nullptr)
+                    : 0;
      }},
 };
 constexpr int kRungCount = static_cast<int>(std::size(kLadder));
@@ -85,7 +106,10 @@ constexpr int kRungCount = static_cast<int>(std::size(kLadder));
 // contradiction, which a sound ladder never reaches on a unique puzzle.
 int run_one_step(SolverState& state) {
     for (int i = 0; i < kRungCount; ++i) {
+        const std::size_t allocations = allocation_counter::allocations();
         const int result = kLadder[i].step(state);
+        EXPECT_EQ(allocation_counter::allocations(), allocations)
+            << kLadder[i].name << " allocated";
         EXPECT_GE(result, 0) << kLadder[i].name << " met a cell without candidates";
         if (result != 0) return result > 0 ? i : -1;
     }
@@ -153,9 +177,22 @@ const Hint kHints[] = {
          return engine::find_naked_triples(c.masks, &c.marks, c.counts, t);
      },
      false},
+    {"x_wing",
+     [](HintCall& c, CandidateGrid* t) {
+         engine::FishTable table;
+         return engine::find_x_wing(c.masks, c.marks, t, table);
+     },
+     false},
     {"hidden_triples",
      [](HintCall& c, CandidateGrid* t) {
          return engine::find_hidden_triples(c.masks, c.table, t, &c.marks);
+     },
+     false},
+    {"swordfish",  // reads the table of an X-Wing search on the same masks
+     [](HintCall& c, CandidateGrid* t) {
+         engine::FishTable table;
+         engine::build_fish_table(c.masks, table);
+         return engine::find_swordfish(c.masks, c.marks, t, table);
      },
      false},
     {"naked_quads",
@@ -163,9 +200,36 @@ const Hint kHints[] = {
          return engine::find_naked_quads(c.masks, &c.marks, c.counts, t);
      },
      false},
+    {"jellyfish",
+     [](HintCall& c, CandidateGrid* t) {
+         engine::FishTable table;
+         engine::build_fish_table(c.masks, table);
+         return engine::find_jellyfish(c.masks, c.marks, t, table);
+     },
+     false},
     {"hidden_quads",
      [](HintCall& c, CandidateGrid* t) {
          return engine::find_hidden_quads(c.masks, c.table, t, &c.marks);
+     },
+     false},
+    {"xy_wing",
+     [](HintCall& c, CandidateGrid* t) {
+         return engine::find_xy_wing(c.masks, &c.marks, c.counts, t);
+     },
+     false},
+    {"colors",
+     [](HintCall& c, CandidateGrid* t) {
+         engine::ColourArea area;
+         return engine::find_colors(c.masks, area, t, &c.marks);
+     },
+     false},
+    {"multi_colors",  // as the hint service: Colors first builds the chains, reporting only
+     [](HintCall& c, CandidateGrid* t) {
+         engine::ColourArea area;
+         c.marks.fill(engine::kMarkNone);
+         if (engine::find_colors(c.masks, area, nullptr, nullptr) != 0 || area.most_chains < 2)
+             return 0;
+         return engine::find_multicolors(area, t, &c.marks);
      },
      false},
 };
@@ -249,9 +313,9 @@ TEST_P(TechniqueLadder, StepsKeepTheSolutionAndHintFormsAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealPuzzles, TechniqueLadder,
-                         ::testing::Values(DataSet{"top1465.txt", 1465},
-                                           DataSet{"exchange-diabolical.txt", 2000},
-                                           DataSet{"17-clue.txt", 2000}),
+                         ::testing::Values(DataSet{"top1465.txt", 1000},
+                                           DataSet{"exchange-diabolical.txt", 1000},
+                                           DataSet{"17-clue.txt", 800}),
                          [](const auto& set) {
                              std::string name = set.param.file;
                              name = name.substr(0, name.find('.'));

@@ -1,0 +1,25 @@
+#include "dialogs/builtin_block_builder.h"
+#include "dialogs/builtin_blocks.h"
+
+namespace dialogs {
+namespace {
+constexpr block_builder::KeyTexts kEnglish = block_builder::english_texts();
+}  // namespace
+
+std::string_view english_block() {
+    return block_builder::block_of<kEnglish>();
+}
+
+std::string_view builtin_block(BuiltinLanguage language) {
+    switch (language) {
+        case BuiltinLanguage::Norsk:
+            return norwegian_block();
+        case BuiltinLanguage::Deutsch:
+            return german_block();
+        case BuiltinLanguage::English:
+            break;
+    }
+    return english_block();
+}
+
+}  // namespace dialogs

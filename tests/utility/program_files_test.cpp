@@ -1,0 +1,58 @@
+#include "utility/program_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using test_support::TempFolder;
+using test_support::write_file;
+using test_support::write_script;
+using utility::find_executable;
+
+TEST(OwnProgramFolder, IsTheFolderOfThisTestWithATrailingSeparator) {
+    const std::optional<std::filesystem::path> folder = utility::own_program_folder();
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(folder->is_absolute());
+    EXPECT_TRUE(folder->string().ends_with("/"));
+    EXPECT_TRUE(std::filesystem::exists(*folder / "utility_program_files_test"));
+}
+
+TEST(FolderWithoutSeparator, DropsTrailingSeparatorsButKeepsTheRoot) {
+    EXPECT_EQ(utility::folder_without_separator("/opt/redizi/"), "/opt/redizi");
+    EXPECT_EQ(utility::folder_without_separator("/opt/redizi//"), "/opt/redizi");
+    EXPECT_EQ(utility::folder_without_separator("/opt/redizi"), "/opt/redizi");
+    EXPECT_EQ(utility::folder_without_separator("/"), "/");
+}
+
+TEST(FindExecutable, MatchesNamesWithoutRegardToCase) {
+    TempFolder folder;
+    write_script(folder / "ReDiZi", "");
+    EXPECT_EQ(find_executable(folder.path(), "redizi"), folder / "ReDiZi");
+    EXPECT_EQ(find_executable(folder.path(), "REDIZI"), folder / "ReDiZi");
+    write_script(folder / "redizi", "");
+    EXPECT_EQ(find_executable(folder.path(), "redizi"), folder / "redizi");
+    EXPECT_EQ(find_executable(folder.path(), "REDIZI"), folder / "ReDiZi");
+}
+
+TEST(FindExecutable, AcceptsOnlyExecutableFiles) {
+    TempFolder folder;
+    EXPECT_EQ(find_executable(folder.path(), "redizi"), std::nullopt);
+    write_file(folder / "redizi", "not a program");
+    ::chmod((folder / "redizi").c_str(), 0644);
+    EXPECT_EQ(find_executable(folder.path(), "redizi"), std::nullopt);
+    std::filesystem::create_directory(folder / "Redizi");
+    EXPECT_EQ(find_executable(folder.path(), "redizi"), std::nullopt);
+    EXPECT_EQ(find_executable(folder / "missing", "redizi"), std::nullopt);
+    EXPECT_EQ(find_executable("", "redizi"), std::nullopt);
+
+    write_script(folder / "real", "");
+    std::filesystem::create_symlink("real", folder / "REDIZI");
+    EXPECT_EQ(find_executable(folder.path(), "redizi"), folder / "REDIZI");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "utility/program_files.h"
+
+#include "utility/ascii_case.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <system_error>
+
+namespace utility {
+
+namespace {
+
+bool is_executable_file(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> own_program_folder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !executable.is_absolute()) return std::nullopt;
+    return executable.parent_path() / "";
+}
+
+std::string folder_without_separator(const std::filesystem::path& folder) {
+    std::string text = folder.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+std::optional<std::filesystem::path> find_executable(const std::filesystem::path& folder,
+                                                     std::string_view name) {
+    if (folder.empty() || name.empty()) return std::nullopt;
+    if (is_executable_file(folder / name)) return folder / name;
+    std::error_code error;
+    std::optional<std::filesystem::path> best;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::path& file = it->path();
+        if (!equal_ignoring_ascii_case(file.filename().native(), name) || !is_executable_file(file))
+            continue;
+        if (!best || file.filename() < best->filename()) best = file;
+    }
+    return best;
+}
+
+}  // namespace utility

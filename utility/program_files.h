@@ -1,0 +1,23 @@
+// Where the running program lives, and finding a program file in a folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace utility {
+
+// The folder of the running executable with a trailing "/" (from
+// /proc/self/exe, so links are resolved); nullopt when it cannot be read.
+std::optional<std::filesystem::path> own_program_folder();
+
+// The folder as a setting stores it: without a trailing "/", except "/" itself.
+std::string folder_without_separator(const std::filesystem::path& folder);
+
+// An executable regular file in `folder` whose name equals `name` without regard
+// to (ASCII) case; an exact match wins, otherwise the first name in sorted order.
+// nullopt when there is none or the folder cannot be read.
+std::optional<std::filesystem::path> find_executable(const std::filesystem::path& folder,
+                                                     std::string_view name);
+
+}  // namespace utility
