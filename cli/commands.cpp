@@ -39,6 +39,8 @@ std::string run_command(const Options& options, engine::CellGrid puzzle) {
             return solve(options, puzzle);
         case Command::rate:
             return rate(options, puzzle);
+        case Command::generate:
+            break;  // reads no puzzles
     }
     return {};
 }

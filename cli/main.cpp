@@ -1,9 +1,10 @@
-// redizi-engine: solves and rates puzzle collections from standard input.
+// redizi-engine: solves and rates puzzle collections, and generates puzzles.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/generate.h"
 #include "cli/options.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
         std::cerr << "redizi-engine: " << parsed.error << "\n\n" << cli::usage_text();
         return 2;
     }
+    if (parsed.options->command == cli::Command::generate)
+        return cli::run_generate(*parsed.options, std::cout, std::cerr);
     return cli::run_batch(*parsed.options, std::cin, std::cout, std::cerr);
 }

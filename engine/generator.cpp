@@ -4,6 +4,7 @@
 
 #include "engine/dig_order.h"
 #include "engine/full_grid.h"
+#include "engine/generation_progress.h"
 #include "engine/rating.h"
 #include "engine/solver.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int kAttempts = 10;
 constexpr int kPermutationsPerAttempt = 10;
-
-// Progress counter: starts at 10000, posts counter / 1000 at every multiple of
-// 5500 (11, 16, ... 93) and falls back from 99000 to 55000, so the bar cycles
-// for as long as a long search runs.
-constexpr int kCounterStart = 10000;
-constexpr int kCounterStep = 5500;
-constexpr int kCounterWrap = 99000;
-constexpr int kCounterRestart = 55000;
 
 struct Dig {
     CellGrid& puzzle;
@@ -45,12 +38,6 @@ int still_unique(Dig& dig) {
     CandidateGrid masks;
     masks.fill(kAllOnes);
     return search_unique(copy, 0, masks, dig.stats, dig.work, dig.job);
-}
-
-void count_progress(JobContext& job) {
-    if (++job.progress_counter % kCounterStep != 0) return;
-    if (job.progress_counter >= kCounterWrap) job.progress_counter = kCounterRestart;
-    job.post_progress(job.progress_counter / 1000);
 }
 
 int dig_puzzle(Dig& dig, int from, int depth) {
@@ -84,7 +71,8 @@ int dig_puzzle(Dig& dig, int from, int depth) {
             }
             if (go_deeper) {
                 if (dig_puzzle(dig, p + 1, depth + 1)) return 1;
-                count_progress(dig.job);
+                if (const int progress = next_generation_progress(dig.job.progress_counter))
+                    dig.job.post_progress(progress);
             }
         }
         dig.puzzle[cell] = value;
@@ -103,7 +91,7 @@ int generate_puzzle(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_
     const int target = !given_count ? 0 : symmetric ? (81 - level) / 2 : 81 - level;
     // In given-count mode the target (always above 9) allows every rung and guessing.
     job.technique_level = given_count ? target : level;
-    job.progress_counter = kCounterStart;
+    job.progress_counter = kGenerationProgressStart;
 
     int result = 1;
     if (make_full_grid(full_grid, numbers, 0)) {
