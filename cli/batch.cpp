@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "cli/puzzle_line.h"
 
 namespace cli {
@@ -44,13 +44,6 @@ void work_on_batch(const Options& options, const std::vector<std::string>& lines
     for (int t = 1; t < options.threads; ++t)
         helpers.emplace_back([&] { work_on(options, lines, results, next); });
     work_on(options, lines, results, next);
-}
-
-std::string throughput(long puzzles, double seconds) {
-    char text[160];
-    std::snprintf(text, sizeof text, "redizi-engine: %ld puzzles in %.3f s, %.0f puzzles/s\n",
-                  puzzles, seconds, seconds > 0 ? static_cast<double>(puzzles) / seconds : 0.0);
-    return text;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// redizi-engine: solves and rates puzzle collections from standard input, and
-// converts puzzles between the program's text forms and puzzle file.
+// redizi-engine: solves and rates puzzle collections from standard input,
+// generates puzzles, and converts puzzles between the program's text forms and
+// puzzle file.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch.h"
 #include "cli/convert.h"
+#include "cli/generate.h"
 #include "cli/options.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +24,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->command == cli::Command::convert)
         return cli::run_convert(*parsed.options, std::cin, std::cout, std::cerr);
+    if (parsed.options->command == cli::Command::generate)
+        return cli::run_generate(*parsed.options, std::cout, std::cerr);
     return cli::run_batch(*parsed.options, std::cin, std::cout, std::cerr);
 }

@@ -8,15 +8,6 @@ namespace cli {
 namespace {
 
 constexpr int kMaxThreads = 256;
-constexpr std::string_view kCommands = "(commands: solve, rate, convert)";
-constexpr std::string_view kConvertFormats[] = {"txt", ".",    "-",   "0",  "rtf",
-                                                "htm", "html", "php", "sdk"};
-
-bool is_convert_format(std::string_view format) {
-    for (const auto known : kConvertFormats)
-        if (format == known) return true;
-    return false;
-}
 
 std::optional<int> parse_number(std::string_view text) {
     int value = 0;
@@ -28,9 +19,22 @@ std::optional<int> parse_number(std::string_view text) {
 std::optional<Command> parse_command(std::string_view word) {
     if (word == "solve") return Command::solve;
     if (word == "rate") return Command::rate;
+    if (word == "generate") return Command::generate;
     if (word == "convert") return Command::convert;
     return std::nullopt;
 }
+
+constexpr std::string_view kCommands = "(commands: solve, rate, generate, convert)";
+constexpr std::string_view kConvertFormats[] = {"txt", ".",    "-",   "0",  "rtf",
+                                                "htm", "html", "php", "sdk"};
+
+bool is_convert_format(std::string_view format) {
+    for (const auto known : kConvertFormats)
+        if (format == known) return true;
+    return false;
+}
+
+bool valid_level(int level) { return (level >= 1 && level <= 8) || (level >= 10 && level <= 49); }
 
 // Reads the value of a numeric option given as "--name N" or "--name=N".
 class ArgumentReader {
@@ -80,11 +84,35 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
         if (name == "--json" || name == "--stats") {
             if (inline_value) return {{}, false, std::string(name) + " takes no value"};
             (name == "--json" ? options.json : options.stats) = true;
-        } else if (name == "--limit" || name == "--threads") {
+        } else if (name == "--limit" || name == "--threads" || name == "--level" ||
+                   name == "--symmetric" || name == "--count" || name == "--seed" ||
+                   name == "--time-limit") {
             const auto value = reader.value_of(inline_value);
             if (!value) return {{}, false, std::string(name) + " needs a value"};
             const auto number = parse_number(*value);
-            if (name == "--limit") {
+            if (name == "--level") {
+                if (!number || !valid_level(*number))
+                    return {{}, false,
+                            bad_number(name, *value, "from 1 to 8 (difficulty) or 10 to 49 (givens)")};
+                options.level = *number;
+            } else if (name == "--symmetric") {
+                if (!number || (*number != 0 && *number != 1))
+                    return {{}, false, bad_number(name, *value, "0 or 1")};
+                options.symmetric = *number == 1;
+            } else if (name == "--count") {
+                if (!number || *number < 1) return {{}, false, bad_number(name, *value, "of 1 or more")};
+                options.count = *number;
+            } else if (name == "--time-limit") {
+                if (!number || *number < 1)
+                    return {{}, false, bad_number(name, *value, "of 1 or more (seconds)")};
+                options.time_limit = *number;
+            } else if (name == "--seed") {
+                std::uint32_t seed = 0;
+                const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), seed);
+                if (error != std::errc{} || end != value->data() + value->size())
+                    return {{}, false, bad_number(name, *value, "from 0 to 4294967295")};
+                options.seed = seed;
+            } else if (name == "--limit") {
                 if (!number || *number < 2)
                     return {{}, false, bad_number(name, *value, "of 2 or more")};
                 options.limit = *number;
@@ -104,12 +132,12 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
         } else if (command) {
             return {{}, false, "unexpected argument \"" + std::string(name) + "\""};
         } else if (!(command = parse_command(name))) {
-            return {{},
-                    false,
-                    "unknown command \"" + std::string(name) + "\" " + std::string(kCommands)};
+            return {{}, false, "unknown command \"" + std::string(name) + "\" " + std::string(kCommands)};
         }
     }
     if (!command) return {{}, false, "no command given " + std::string(kCommands)};
+    if (*command == Command::generate && options.level == 0)
+        return {{}, false, "generate needs --level (1 to 8, or 10 to 49 givens)"};
     if (command == Command::convert) {
         if (!is_convert_format(options.to))
             return {
@@ -128,6 +156,7 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
 
 std::string usage_text() {
     return "usage: redizi-engine COMMAND [OPTIONS] < puzzles\n"
+           "       redizi-engine generate --level L [OPTIONS]\n"
            "       redizi-engine convert --to FORMAT [-o FILE] [FILE ...]\n"
            "\n"
            "Reads one puzzle a line: 81 characters, 1-9 for a given, 0 or . for an\n"
@@ -135,13 +164,14 @@ std::string usage_text() {
            "input order, fields separated by tabs.\n"
            "\n"
            "commands:\n"
-           "  solve   number of solutions, then the solution (\"-\" unless exactly one)\n"
-           "  rate    rating 1-8, solutions, then the 16 counters naked_single ...\n"
-           "          multicolors, guesses\n"
-           "  convert --to FORMAT [-o FILE] [FILE ...]\n"
-           "          reads each file (or standard input) as one puzzle, a puzzle file\n"
-           "          or pasted text, and writes it as txt, ., -, 0, rtf, htm, php or\n"
-           "          sdk (binary, needs -o)\n"
+           "  solve     number of solutions, then the solution (\"-\" unless exactly one)\n"
+           "  rate      rating 1-8, solutions, then the 16 counters naked_single ...\n"
+           "            multicolors, guesses\n"
+           "  generate  new puzzles (no input): puzzle (. = empty), solution, rating\n"
+           "  convert   --to FORMAT [-o FILE] [FILE ...]\n"
+           "            reads each file (or standard input) as one puzzle, a puzzle file\n"
+           "            or pasted text, and writes it as txt, ., -, 0, rtf, htm, php or\n"
+           "            sdk (binary, needs -o)\n"
            "\n"
            "options:\n"
            "  --limit N     stop counting at N solutions (2 or more; default 101)\n"
@@ -150,7 +180,15 @@ std::string usage_text() {
            "  --stats       print the count, wall time and puzzles per second on stderr\n"
            "  --help        show this text\n"
            "\n"
-           "Exit status: 0 all lines good, 1 some line was not a puzzle, 2 usage error.\n";
+           "generate options:\n"
+           "  --level L       1-8 difficulty (Very Easy ... Super-XXL), or 10-49 givens\n"
+           "  --symmetric B   1 removes mirror pairs through the centre (default), 0 single cells\n"
+           "  --count N       puzzles to make (default 1)\n"
+           "  --seed S        repeat a run: same seed and count, same puzzles (default: clock)\n"
+           "  --time-limit S  give a puzzle up after S seconds (few givens can take very long)\n"
+           "\n"
+           "Exit status: 0 all good, 1 some line was not a puzzle or some puzzle was not\n"
+           "made, 2 usage error.\n";
 }
 
 }  // namespace cli

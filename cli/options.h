@@ -1,6 +1,7 @@
 // The command line of redizi-engine.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace cli {
 
-enum class Command { solve, rate, convert };
+enum class Command { solve, rate, generate, convert };
 
 struct Options {
     Command command = Command::solve;
@@ -17,6 +18,12 @@ struct Options {
     int threads = 1;
     bool json = false;
     bool stats = false;
+    // generate
+    int level = 0;                       // 1-8 difficulty, 10-49 givens
+    bool symmetric = true;
+    int count = 1;
+    std::optional<std::uint32_t> seed;   // none: from the clock
+    int time_limit = 0;                  // seconds a puzzle may take; 0 = no limit
     // convert: the target format, the output file ("" = standard output) and
     // the input files (none = standard input).
     std::string to;
