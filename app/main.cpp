@@ -8,6 +8,8 @@
 #include <span>
 #include <system_error>
 
+#include "app/engine_generation.h"
+#include "app/headless_batch.h"
 #include "app/program_names.h"
 #include "app/startup.h"
 #include "utility/instance_lock.h"
@@ -36,5 +38,11 @@ int main(int argc, char** argv) {
                    stderr);
         return 0;
     }
-    return 0;
+    app::EngineGeneration generation(app::clock_seed());
+    return app::run_headless_batch(
+        program.options,
+        [&generation](int level, bool symmetric) { return generation.generate(level, symmetric); },
+        [&generation](std::int32_t low, std::int32_t high) {
+            return generation.random_in(low, high);
+        });
 }

@@ -1,0 +1,143 @@
+// The redizi program itself, copied into a program folder of its own and run
+// as a user whose home is a temporary folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/solution_count.h"
+#include "tests/app/user_environment.h"
+
+namespace {
+
+using test_support::read_file;
+using test_support::UserEnvironment;
+using test_support::write_file;
+
+struct ProgramRun {
+    int status = -1;
+    std::string errors;
+};
+
+class ReDiZiProgram : public testing::Test {
+  protected:
+    ReDiZiProgram() {
+        std::filesystem::copy_file(REDIZI_PROGRAM_FILE, program() / "redizi");
+        // No display: a batch must never wait for a window.
+        user_.unset("DISPLAY");
+        user_.unset("WAYLAND_DISPLAY");
+    }
+
+    // Runs the program from the home folder with `arguments` (no blanks).
+    ProgramRun run(const std::string& arguments) const {
+        const std::filesystem::path errors = user_.home() / "errors.txt";
+        const std::string command = "cd '" + user_.home().string() + "' && '" +
+                                    (program() / "redizi").string() + "' " + arguments + " 2>'" +
+                                    errors.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(errors).value_or("")};
+    }
+    std::filesystem::path program() const { return user_.program_folder(); }
+
+    UserEnvironment user_;
+};
+
+// The puzzles of a text file: a framed grid of 13 lines, the level name, a blank line.
+struct WrittenPuzzle {
+    engine::CellGrid grid{};
+    std::string title;
+};
+
+std::vector<WrittenPuzzle> puzzles_in(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = text.find("\r\n", begin);
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    std::vector<WrittenPuzzle> puzzles;
+    for (std::size_t first = 0; first + 15 <= lines.size(); first += 15) {
+        WrittenPuzzle puzzle;
+        std::size_t cell = 0;
+        for (std::size_t line = first; line < first + 13; ++line)
+            for (const char c : lines[line])
+                if (c == '.' || (c >= '1' && c <= '9'))
+                    puzzle.grid[cell++] = c == '.' ? 0 : static_cast<std::uint8_t>(c - '0');
+        EXPECT_EQ(cell, 81u);
+        puzzle.title = lines[first + 13];
+        EXPECT_EQ(lines[first + 14], "");
+        puzzles.push_back(puzzle);
+    }
+    return puzzles;
+}
+
+int solutions_of(engine::CellGrid grid) {
+    engine::CellGrid solution{};
+    engine::SolveStats stats{};
+    stats.solutions = 101;
+    return engine::count_solutions(grid, solution, stats, nullptr, nullptr, 0);
+}
+
+TEST_F(ReDiZiProgram, BatchOnAFreshMachineAppendsThreePuzzlesBesideTheProgram) {
+    const ProgramRun result = run("/c:3 /f:out");
+    EXPECT_EQ(result.status, 0) << result.errors;
+
+    const std::vector<WrittenPuzzle> puzzles =
+        puzzles_in(read_file(program() / "out.txt").value_or(""));
+    ASSERT_EQ(puzzles.size(), 3u);
+    const std::set<std::string> level_names = {"Very Easy", "Easy",   "Middle",      "Hard",
+                                               "Very Hard", "Expert", "Super Sudoku"};
+    for (const WrittenPuzzle& puzzle : puzzles) {
+        EXPECT_TRUE(level_names.contains(puzzle.title)) << puzzle.title;
+        EXPECT_EQ(solutions_of(puzzle.grid), 1);
+    }
+    // One progress line per puzzle, counting down.
+    EXPECT_TRUE(result.errors.starts_with("(3)  ")) << result.errors;
+    EXPECT_NE(result.errors.find("\n(1)  "), std::string::npos) << result.errors;
+    // The first start made the per-user folders and the settings in use.
+    EXPECT_TRUE(std::filesystem::exists(user_.data_folder() / "ReDiZi.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory(user_.documents_folder()));
+
+    // A second run appends.
+    EXPECT_EQ(run("/c:1 /f:out /l:25").status, 0);
+    const std::vector<WrittenPuzzle> more =
+        puzzles_in(read_file(program() / "out.txt").value_or(""));
+    ASSERT_EQ(more.size(), 4u);
+    EXPECT_EQ(more[3].title, "+++ 25");
+    EXPECT_EQ(solutions_of(more[3].grid), 1);
+}
+
+TEST_F(ReDiZiProgram, CountWithNothingAfterTheColonRunsNoBatch) {
+    const ProgramRun result = run("/count: /f:out");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(program() / "out.txt"));
+    EXPECT_FALSE(std::filesystem::exists(program() / "out"));
+}
+
+TEST_F(ReDiZiProgram, AnUnwritableOutputGivesTheErrorAndTheRunContinues) {
+    const ProgramRun result = run("/c:2 /f:missing/out /l:1");
+    EXPECT_EQ(result.status, 1);
+    // The name as given: relative names are taken from the program folder.
+    const std::string error = "Error creating file:\nmissing/out.txt\n";
+    const std::size_t first = result.errors.find(error);
+    ASSERT_NE(first, std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find(error, first + 1), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("(1)  Very Easy"), std::string::npos) << result.errors;
+}
+
+TEST_F(ReDiZiProgram, PortableCopyKeepsItsSettingsBesideItself) {
+    write_file(program() / "ReDiZi.cfg",
+               "[Settings]\nInstallation=portable\nApplicationData=%programpath%\n"
+               "PersonalData=%programpath%\n");
+    const ProgramRun result = run("/c:1 /f:p /l:1");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(std::filesystem::exists(program() / "ReDiZi.ini"));
+    EXPECT_FALSE(std::filesystem::exists(user_.home() / ".local"));
+    EXPECT_FALSE(std::filesystem::exists(user_.home() / "Documents"));
+}
+
+}  // namespace
