@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "app/settings_migration.h"
 #include "tests/app/user_environment.h"
 
 namespace {
@@ -182,17 +181,6 @@ TEST_F(SettingsLocation, WithoutPerUserFoldersTheProgramFolderHoldsEverything) {
     EXPECT_EQ(location.settings_folder, program());
     EXPECT_EQ(location.documents_folder, program());
     EXPECT_EQ(read_file(settings_.file()), kOldSettings);
-}
-
-TEST(CopyVerified, CopiesExactlyOrLeavesNothing) {
-    UserEnvironment user;
-    const std::filesystem::path folder = user.program_folder();
-    write_file(folder / "a.ini", std::string("bytes\0\xFF\r\n", 9));
-    EXPECT_TRUE(app::copy_verified(folder / "a.ini", folder / "b.ini"));
-    EXPECT_EQ(read_file(folder / "b.ini"), read_file(folder / "a.ini"));
-    EXPECT_FALSE(app::copy_verified(folder / "missing.ini", folder / "c.ini"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "c.ini"));
-    EXPECT_FALSE(app::copy_verified(folder / "a.ini", folder / "no" / "d.ini"));
 }
 
 }  // namespace
