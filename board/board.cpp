@@ -36,10 +36,6 @@ void Board::SelectCell(int cell) {
     if (is_cell(cell)) last_selected_ = cell;
 }
 
-int Board::ParseText(std::string_view, bool) {
-    return 0;
-}
-
 void Board::ClockCommand(int command) {
     switch (command) {
         case clock_command::kReset:
@@ -209,7 +205,7 @@ void Board::CellNotify(int action, int value) {
             CycleHighlight(-1, value);
             return;
         case key::kCopy:
-            view_.copy_puzzle();
+            RenderText("", nullptr, 0, true, false);
             return;
         case key::kPaste:
             ParseText(view_.clipboard_text(), true);

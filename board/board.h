@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -93,6 +94,12 @@ class Board {
     // step -1 undo, +1 redo; returns the step made, 0 when none was possible.
     virtual int UndoRedo(int step);
     virtual void Refresh(bool clear_hints);
+
+    // The puzzle as text in `format` (see render_text.h). With `buffer` and
+    // `to_buffer` the text goes to the buffer (at most `buffer_size` bytes),
+    // otherwise to the clipboard with the grid's image. Result: its length.
+    int RenderText(std::string_view format, std::string* buffer, std::size_t buffer_size,
+                   bool default_flag, bool to_buffer);
 
     void InitBoard();
     void ClockCommand(int command);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace board {
 
@@ -39,10 +40,16 @@ class BoardView {
     // The focused control's input not yet applied (before an undo snapshot).
     virtual void commit_pending_input() = 0;
 
-    // Copy the puzzle to the clipboard in the default text form with the
-    // board's image; read the clipboard's text for a paste.
-    virtual void copy_puzzle() = 0;
+    // Replace the clipboard with the text, then add an image of the grid
+    // window; read the clipboard's text for a paste.
+    virtual void copy_to_clipboard(std::string_view text) = 0;
     virtual std::string clipboard_text() = 0;
+    // After an export: open a file with the program the desktop associates
+    // with it, or run a program with the file as its one argument.
+    virtual void open_document(const std::string& path) = 0;
+    virtual void run_program(const std::string& program, const std::string& argument) = 0;
+    // A message box the user must see (information icon).
+    virtual void show_message(std::string_view title, std::string_view text) = 0;
 
     // Monotonic clock in hundredths of a second; never steps back.
     virtual std::int64_t monotonic_centiseconds() = 0;

@@ -41,6 +41,8 @@ std::string run_command(const Options& options, engine::CellGrid puzzle) {
             return rate(options, puzzle);
         case Command::generate:
             break;  // reads no puzzles
+        case Command::convert:
+            break;  // whole files, not lines: see convert.h
     }
     return {};
 }

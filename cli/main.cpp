@@ -1,9 +1,11 @@
-// redizi-engine: solves and rates puzzle collections, and generates puzzles.
+// redizi-engine: solves, rates and generates puzzles, and converts them between
+// the program's text forms and puzzle file.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/convert.h"
 #include "cli/generate.h"
 #include "cli/options.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         std::cerr << "redizi-engine: " << parsed.error << "\n\n" << cli::usage_text();
         return 2;
     }
+    if (parsed.options->command == cli::Command::convert)
+        return cli::run_convert(*parsed.options, std::cin, std::cout, std::cerr);
     if (parsed.options->command == cli::Command::generate)
         return cli::run_generate(*parsed.options, std::cout, std::cerr);
     return cli::run_batch(*parsed.options, std::cin, std::cout, std::cerr);

@@ -8,6 +8,15 @@ namespace cli {
 namespace {
 
 constexpr int kMaxThreads = 256;
+constexpr std::string_view kCommands = "(commands: solve, rate, generate, convert)";
+constexpr std::string_view kConvertFormats[] = {"txt", ".",    "-",   "0",  "rtf",
+                                                "htm", "html", "php", "sdk"};
+
+bool is_convert_format(std::string_view format) {
+    for (const auto known : kConvertFormats)
+        if (format == known) return true;
+    return false;
+}
 
 std::optional<int> parse_number(std::string_view text) {
     int value = 0;
@@ -20,10 +29,9 @@ std::optional<Command> parse_command(std::string_view word) {
     if (word == "solve") return Command::solve;
     if (word == "rate") return Command::rate;
     if (word == "generate") return Command::generate;
+    if (word == "convert") return Command::convert;
     return std::nullopt;
 }
-
-constexpr std::string_view kCommands = "(commands: solve, rate, generate)";
 
 bool valid_level(int level) { return (level >= 1 && level <= 8) || (level >= 10 && level <= 49); }
 
@@ -112,15 +120,34 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
                     return {{}, false, bad_number(name, *value, "from 1 to 256")};
                 options.threads = *number;
             }
-        } else if (name.starts_with("-")) {
+        } else if (name == "--to" || name == "-o") {
+            const auto value = reader.value_of(inline_value);
+            if (!value) return {{}, false, std::string(name) + " needs a value"};
+            (name == "--to" ? options.to : options.output) = std::string(*value);
+        } else if (name.starts_with("-") && name != "-") {
             return {{}, false, "unknown option \"" + std::string(name) + "\""};
+        } else if (command == Command::convert) {
+            options.files.emplace_back(name);
         } else if (command) {
             return {{}, false, "unexpected argument \"" + std::string(name) + "\""};
         } else if (!(command = parse_command(name))) {
-            return {{}, false, "unknown command \"" + std::string(name) + "\" " + std::string(kCommands)};
+            return {{},
+                    false,
+                    "unknown command \"" + std::string(name) + "\" " + std::string(kCommands)};
         }
     }
     if (!command) return {{}, false, "no command given " + std::string(kCommands)};
+    if (command == Command::convert) {
+        if (!is_convert_format(options.to))
+            return {
+                {},
+                false,
+                "--to needs one of txt, ., -, 0, rtf, htm, php, sdk, not \"" + options.to + "\""};
+        if (options.to == "sdk" && options.output.empty())
+            return {{}, false, "--to sdk writes a binary file and needs -o FILE"};
+    } else if (!options.to.empty() || !options.output.empty()) {
+        return {{}, false, "--to and -o belong to convert"};
+    }
     if (*command == Command::generate && options.level == 0)
         return {{}, false, "generate needs --level (1 to 8, or 10 to 49 givens)"};
     options.command = *command;
@@ -131,6 +158,7 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
 std::string usage_text() {
     return "usage: redizi-engine COMMAND [OPTIONS] < puzzles\n"
            "       redizi-engine generate --level L [OPTIONS]\n"
+           "       redizi-engine convert --to FORMAT [-o FILE] [FILE ...]\n"
            "\n"
            "Reads one puzzle a line: 81 characters, 1-9 for a given, 0 or . for an\n"
            "empty cell; blanks around it are ignored. Prints one line a puzzle, in\n"
@@ -141,6 +169,10 @@ std::string usage_text() {
            "  rate      rating 1-8, solutions, then the 16 counters naked_single ...\n"
            "            multicolors, guesses\n"
            "  generate  new puzzles (no input): puzzle (. = empty), solution, rating\n"
+           "  convert   --to FORMAT [-o FILE] [FILE ...]\n"
+           "            reads each file (or standard input) as one puzzle, a puzzle file\n"
+           "            or pasted text, and writes it as txt, ., -, 0, rtf, htm, php or\n"
+           "            sdk (binary, needs -o)\n"
            "\n"
            "options:\n"
            "  --limit N     stop counting at N solutions (2 or more; default 101)\n"

@@ -6,10 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
-enum class Command { solve, rate, generate };
+enum class Command { solve, rate, generate, convert };
 
 struct Options {
     Command command = Command::solve;
@@ -23,6 +24,11 @@ struct Options {
     int count = 1;
     std::optional<std::uint32_t> seed;   // none: from the clock
     int time_limit = 0;                  // seconds a puzzle may take; 0 = no limit
+    // convert: the target format, the output file ("" = standard output) and
+    // the input files (none = standard input).
+    std::string to;
+    std::string output;
+    std::vector<std::string> files;
 };
 
 struct ParsedArguments {

@@ -9,6 +9,12 @@ function(redizi_target_defaults target)
                                                  -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    if(REDIZI_FUZZ)
+        # Libraries get the fuzzer's coverage; the fuzz targets link its main.
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                                 -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
 endfunction()
 
 # redizi_add_test(NAME SOURCES file... LIBS lib...)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_view.h"
@@ -26,6 +27,9 @@ class RecordingView : public board::BoardView {
     int close_requests = 0;
     int copies = 0;
     std::string clipboard;
+    std::vector<std::string> opened;
+    std::vector<std::string> runs;
+    std::vector<std::string> messages;
     std::int64_t now = 0;
     board::KeyboardLayout layout{};
     int font_set = 0;
@@ -45,8 +49,18 @@ class RecordingView : public board::BoardView {
     void pass_key(int key_code) override { passed_keys.push_back(key_code); }
     void request_close() override { ++close_requests; }
     void commit_pending_input() override {}
-    void copy_puzzle() override { ++copies; }
+    void copy_to_clipboard(std::string_view text) override {
+        ++copies;
+        clipboard = std::string(text);
+    }
     std::string clipboard_text() override { return clipboard; }
+    void open_document(const std::string& path) override { opened.push_back(path); }
+    void run_program(const std::string& program, const std::string& argument) override {
+        runs.push_back(program + " " + argument);
+    }
+    void show_message(std::string_view title, std::string_view text) override {
+        messages.push_back(std::string(title) + ": " + std::string(text));
+    }
     std::int64_t monotonic_centiseconds() override { return now; }
     board::KeyboardLayout keyboard_layout() override { return layout; }
     // Letters and digits type with their own key; everything else has none.

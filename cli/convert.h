@@ -1,0 +1,25 @@
+// redizi-engine convert: puzzle files and pasted layouts read by the
+// program's own readers and written in one of its text forms or as a
+// puzzle file.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+
+namespace cli {
+
+// The puzzle in `bytes` (named `name`) written in `format`; nothing when
+// the bytes hold no puzzle. A name ending in ".sdk", or bytes that begin
+// like a puzzle file, are read as a puzzle file, anything else as text.
+std::optional<std::string> convert_puzzle(std::string_view name, std::string_view bytes,
+                                          std::string_view format);
+
+// Converts each file of `options` (or `in`) and writes the results in order
+// to the output file or `out`. Returns 0, or 1 when some input was not read.
+int run_convert(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace cli
