@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bench/bench_data.h"
+#include "bench/search_states.h"
 #include "engine/colouring.h"
 #include "engine/fish.h"
 #include "engine/locked_candidates.h"
@@ -62,19 +63,7 @@ const std::vector<State>& stuck_states() {
 // Runs `search` over the states round robin, reporting searches per second.
 template <typename Search>
 void run_over_states(benchmark::State& bench, Search search) {
-    const std::vector<State>& states = stuck_states();
-    if (states.empty()) return bench.SkipWithError("17-clue.txt not found");
-    std::size_t i = 0;
-    long found = 0;
-    engine::MarkGrid marks;
-    for (auto _ : bench) {
-        found += search(states[i], marks) != 0;
-        benchmark::DoNotOptimize(marks);
-        if (++i == states.size()) i = 0;
-    }
-    bench.counters["found"] =
-        benchmark::Counter(static_cast<double>(found) / static_cast<double>(bench.iterations()));
-    bench.SetItemsProcessed(bench.iterations());
+    bench_data::run_over_states(bench, stuck_states(), search);
 }
 
 void BM_XWing(benchmark::State& bench) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_data.h"
+#include "bench/search_states.h"
 #include "engine/locked_candidates.h"
 #include "engine/singles.h"
 #include "engine/subsets.h"
@@ -60,18 +61,7 @@ const std::vector<State>& fresh_puzzles() {
 template <typename Search>
 void run_over_states(benchmark::State& bench, Search search,
                      const std::vector<State>& states = states_after_singles()) {
-    if (states.empty()) return bench.SkipWithError("17-clue.txt not found");
-    std::size_t i = 0;
-    long found = 0;
-    engine::MarkGrid marks;
-    for (auto _ : bench) {
-        found += search(states[i], marks) != 0;
-        benchmark::DoNotOptimize(marks);
-        if (++i == states.size()) i = 0;
-    }
-    bench.counters["found"] =
-        benchmark::Counter(static_cast<double>(found) / static_cast<double>(bench.iterations()));
-    bench.SetItemsProcessed(bench.iterations());
+    bench_data::run_over_states(bench, states, search);
 }
 
 void BM_NakedSingle(benchmark::State& bench) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "board/ascii_case.h"
 #include "board/block_bytes.h"
 #include "board/board.h"
 #include "board/text_fields.h"
@@ -21,15 +22,6 @@ constexpr std::size_t kOldColourBytes = 328;
 constexpr std::size_t kColourAt = 414;
 constexpr std::int32_t kStrikeoutBlock = 36;
 constexpr std::size_t kFileNameMax = 63;
-
-bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(),
-                      text.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
 
 std::string_view file_name_of(std::string_view path) {
     const auto slash = path.find_last_of('/');

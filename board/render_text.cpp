@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "board/board.h"
+#include "board/ascii_case.h"
 #include "board/exp_file.h"
 #include "board/template_text.h"
 #include "board/text_fields.h"
@@ -15,12 +16,6 @@
 namespace board {
 
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::optional<std::string> file_text(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -34,7 +29,7 @@ std::optional<std::string> file_text(const std::string& path) {
 
 TextFormat text_format_of(std::string_view format) {
     if (format.find('/') != std::string_view::npos) return TextFormat::Template;
-    const std::string f = lower(format);
+    const std::string f = lower_ascii(format);
     if (f.empty()) return TextFormat::Default;
     if (f == "txt") return TextFormat::Framed;
     if (f == ".") return TextFormat::Dotted;
@@ -89,7 +84,7 @@ void ExportAndOpen(const std::string& template_path, const std::string& written_
     const std::string action = exp_value(*exp, "Options", "OpenWithOptions")
                                    .value_or(exp_value(*exp, "Options", "OpenWith").value_or(""));
     if (action.empty()) return;
-    const std::string what = lower(action);
+    const std::string what = lower_ascii(action);
     if (what == "?" || what == "default") {
         view.open_document(written_file);
         return;

@@ -4,18 +4,13 @@
 #include <cctype>
 #include <ctime>
 
+#include "board/ascii_case.h"
 #include "board/exp_file.h"
 #include "board/text_fields.h"
 
 namespace board {
 
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 struct Escape {
     std::string_view token;
@@ -58,9 +53,9 @@ void ReplaceToken(std::size_t max_length, std::string& text, std::string_view to
                   std::string_view replacement) {
     const auto first = token.find_first_not_of(' ');
     if (first == std::string_view::npos) return;
-    const std::string key = lower(token.substr(first, token.find_last_not_of(' ') - first + 1));
-    if (lower(replacement).find(key) != std::string::npos) return;
-    std::string lowered = lower(text);
+    const std::string key = lower_ascii(token.substr(first, token.find_last_not_of(' ') - first + 1));
+    if (lower_ascii(replacement).find(key) != std::string::npos) return;
+    std::string lowered = lower_ascii(text);
     // A new occurrence can only begin where the last replacement begins or
     // just before it, so the search goes on from there.
     std::size_t from = 0;
@@ -71,7 +66,7 @@ void ReplaceToken(std::size_t max_length, std::string& text, std::string_view to
         rebuilt.append(replacement).append(rest);
         if (rebuilt.size() > max_length) rebuilt.resize(max_length);
         text = std::move(rebuilt);
-        lowered = lower(text);
+        lowered = lower_ascii(text);
         from = at >= key.size() ? at - key.size() + 1 : 0;
     }
 }

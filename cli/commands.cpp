@@ -39,10 +39,10 @@ std::string run_command(const Options& options, engine::CellGrid puzzle) {
             return solve(options, puzzle);
         case Command::rate:
             return rate(options, puzzle);
-        case Command::convert:
-            break;  // whole files, not lines: see convert.h
         case Command::generate:
             break;  // reads no puzzles
+        case Command::convert:
+            break;  // whole files, not lines: see convert.h
     }
     return {};
 }

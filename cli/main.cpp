@@ -1,6 +1,5 @@
-// redizi-engine: solves and rates puzzle collections from standard input,
-// generates puzzles, and converts puzzles between the program's text forms and
-// puzzle file.
+// redizi-engine: solves, rates and generates puzzles, and converts them between
+// the program's text forms and puzzle file.
 #include <iostream>
 #include <string_view>
 #include <vector>

@@ -8,6 +8,15 @@ namespace cli {
 namespace {
 
 constexpr int kMaxThreads = 256;
+constexpr std::string_view kCommands = "(commands: solve, rate, generate, convert)";
+constexpr std::string_view kConvertFormats[] = {"txt", ".",    "-",   "0",  "rtf",
+                                                "htm", "html", "php", "sdk"};
+
+bool is_convert_format(std::string_view format) {
+    for (const auto known : kConvertFormats)
+        if (format == known) return true;
+    return false;
+}
 
 std::optional<int> parse_number(std::string_view text) {
     int value = 0;
@@ -22,16 +31,6 @@ std::optional<Command> parse_command(std::string_view word) {
     if (word == "generate") return Command::generate;
     if (word == "convert") return Command::convert;
     return std::nullopt;
-}
-
-constexpr std::string_view kCommands = "(commands: solve, rate, generate, convert)";
-constexpr std::string_view kConvertFormats[] = {"txt", ".",    "-",   "0",  "rtf",
-                                                "htm", "html", "php", "sdk"};
-
-bool is_convert_format(std::string_view format) {
-    for (const auto known : kConvertFormats)
-        if (format == known) return true;
-    return false;
 }
 
 bool valid_level(int level) { return (level >= 1 && level <= 8) || (level >= 10 && level <= 49); }
@@ -132,12 +131,12 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
         } else if (command) {
             return {{}, false, "unexpected argument \"" + std::string(name) + "\""};
         } else if (!(command = parse_command(name))) {
-            return {{}, false, "unknown command \"" + std::string(name) + "\" " + std::string(kCommands)};
+            return {{},
+                    false,
+                    "unknown command \"" + std::string(name) + "\" " + std::string(kCommands)};
         }
     }
     if (!command) return {{}, false, "no command given " + std::string(kCommands)};
-    if (*command == Command::generate && options.level == 0)
-        return {{}, false, "generate needs --level (1 to 8, or 10 to 49 givens)"};
     if (command == Command::convert) {
         if (!is_convert_format(options.to))
             return {
@@ -149,6 +148,8 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
     } else if (!options.to.empty() || !options.output.empty()) {
         return {{}, false, "--to and -o belong to convert"};
     }
+    if (*command == Command::generate && options.level == 0)
+        return {{}, false, "generate needs --level (1 to 8, or 10 to 49 givens)"};
     options.command = *command;
     result.options = options;
     return result;

@@ -93,11 +93,11 @@ TEST_F(TextForms, Rtf) {
     EXPECT_EQ(board::rtf_document(val, puzzle), expected);
 }
 
-// Rows 1 (widths, plain and shaded cells) and 4 (shading of the middle band).
-constexpr std::string_view kHtmlHead =
+// Written out cell by cell: widths in row 1, "align" on filled cells, the
+// four boxes beside the middle box shaded.
+constexpr std::string_view kHtml =
     "<html>\r\n<head>\r\n<title>Sudoku</title>\r\n</head>\r\n<body>\r\n\r\n<h3>Easy one</h3>\r\n"
-    "<table border=\"1\">";
-constexpr std::string_view kHtmlRow1 =
+    "<table border=\"1\">"
     "\r\n <tr>"
     "\r\n  <td width=\"17\" align=\"center\">5</td>"
     "\r\n  <td width=\"17\" align=\"center\">3</td>"
@@ -107,8 +107,27 @@ constexpr std::string_view kHtmlRow1 =
     "\r\n  <td width=\"17\" style=\"background-color:#DCDCDC\">&nbsp;</td>"
     "\r\n  <td width=\"17\">&nbsp;</td>"
     "\r\n  <td width=\"17\">&nbsp;</td>"
-    "\r\n  <td width=\"17\">&nbsp;</td> \r\n </tr>";
-constexpr std::string_view kHtmlRow4 =
+    "\r\n  <td width=\"17\">&nbsp;</td> \r\n </tr>"
+    "\r\n <tr>"
+    "\r\n  <td align=\"center\">6</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">1</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">9</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">5</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td> \r\n </tr>"
+    "\r\n <tr>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\">9</td>"
+    "\r\n  <td align=\"center\">8</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\">6</td>"
+    "\r\n  <td>&nbsp;</td> \r\n </tr>"
     "\r\n <tr>"
     "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">8</td>"
     "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
@@ -118,23 +137,65 @@ constexpr std::string_view kHtmlRow4 =
     "\r\n  <td>&nbsp;</td>"
     "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
     "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
-    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">3</td> \r\n </tr>";
-constexpr std::string_view kHtmlTail = "\r\n</table>\r\n\r\n</body>\r\n</html>\r\n";
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">3</td> \r\n </tr>"
+    "\r\n <tr>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">4</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td align=\"center\">8</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\">3</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">1</td> \r\n </tr>"
+    "\r\n <tr>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">7</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\">2</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">6</td> \r\n </tr>"
+    "\r\n <tr>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\">6</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td align=\"center\">2</td>"
+    "\r\n  <td align=\"center\">8</td>"
+    "\r\n  <td>&nbsp;</td> \r\n </tr>"
+    "\r\n <tr>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">4</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">1</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">9</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\">5</td> \r\n </tr>"
+    "\r\n <tr>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td align=\"center\" style=\"background-color:#DCDCDC\">8</td>"
+    "\r\n  <td style=\"background-color:#DCDCDC\">&nbsp;</td>"
+    "\r\n  <td>&nbsp;</td>"
+    "\r\n  <td align=\"center\">7</td>"
+    "\r\n  <td align=\"center\">9</td> \r\n </tr>"
+    "\r\n</table>\r\n\r\n</body>\r\n</html>\r\n";
 
 TEST_F(TextForms, Html) {
-    const std::string page = board::html_page(val, puzzle);
-    ASSERT_TRUE(page.starts_with(std::string(kHtmlHead) + std::string(kHtmlRow1))) << page;
-    EXPECT_NE(page.find(kHtmlRow4), std::string::npos);
-    EXPECT_TRUE(
-        page.ends_with("\r\n  <td align=\"center\">9</td> \r\n </tr>" + std::string(kHtmlTail)));
-    std::size_t cells = 0;
-    for (auto at = page.find("<td"); at != std::string::npos; at = page.find("<td", at + 1))
-        ++cells;
-    EXPECT_EQ(cells, 81u);
+    EXPECT_EQ(board::html_page(val, puzzle), kHtml);
 }
 
 TEST_F(TextForms, PhpEchoesThePageWithQuotesEscaped) {
-    std::string page = board::html_page(val, puzzle);
+    const std::string page(kHtml);
     std::string quoted;
     for (const char c : page) {
         if (c == '"') quoted += '\\';

@@ -1,5 +1,6 @@
 #include "board/text_recogniser.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,27 @@ TEST(TextRecogniser, CleanedCopyDropsCommentsAndCutsFields) {
     EXPECT_EQ(board::cleaned_text("# head\nabc # note\t \n\n" + std::string(81, '1') + ":x\n"),
               "abc\r\n" + std::string(81, '1') + "\r\n");
     EXPECT_EQ(board::cleaned_text(std::string(82, '1')), std::string(82, '1') + "\r\n");
+}
+
+// A real layout: a "Grid NN" title line, then nine rows with "0" for empty.
+TEST(TextRecogniser, ReadsEveryGridOfTheProjectEulerFile) {
+    std::ifstream file(test_support::data_dir() + "/project-euler-96.txt");
+    if (!file) GTEST_SKIP() << "project-euler-96.txt not found in " << test_support::data_dir();
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 500u);
+    for (std::size_t at = 0; at < lines.size(); at += 10) {
+        std::string text;
+        std::string digits;
+        for (std::size_t i = at; i < at + 10; ++i) {
+            text += lines[i] + "\r\n";
+            if (i > at) digits += lines[i];
+        }
+        const auto found = recognise(text);
+        ASSERT_TRUE(found) << lines[at];
+        EXPECT_EQ(values_text(*found), digits) << lines[at];
+        EXPECT_EQ(found->caption, lines[at]);
+    }
 }
 
 }  // namespace
