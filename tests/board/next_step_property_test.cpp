@@ -1,6 +1,9 @@
 // Solve next step, repeated on real puzzles: never a wrong digit, never a
 // solution candidate removed, one undo step each, and the whole way whenever
 // the solver needed no guess.
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "board/next_step.h"
@@ -78,6 +81,27 @@ class StepWalk : public board_test::BoardFixture {
         return grid;
     }
 };
+
+TEST_F(StepWalk, UndoRetracesTheStepsOneByOne) {
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "top1465.txt", 20);
+    for (const auto& p : sample) {
+        load_grid(p.puzzle);
+        std::vector<std::pair<board::PerCell<std::uint8_t>, board::PerCell<board::LeLong>>> before;
+        int cell = 0;
+        for (;;) {
+            before.emplace_back(val.V, puzzle.CURTIP);
+            if (!board::is_technique_step(board.NextStep(&cell, true, false))) break;
+        }
+        before.pop_back();
+        while (!before.empty()) {
+            ASSERT_EQ(board.UndoRedo(-1), -1);
+            EXPECT_EQ(val.V, before.back().first);
+            EXPECT_EQ(puzzle.CURTIP, before.back().second);
+            before.pop_back();
+        }
+        EXPECT_EQ(board.UndoRedo(-1), 0);
+    }
+}
 
 TEST_F(StepWalk, HardPuzzlesAreWalkedWithoutAFalseStep) {
     REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "top1465.txt", 200);
