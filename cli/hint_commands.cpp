@@ -1,7 +1,5 @@
 #include "cli/hint_commands.h"
 
-#include <memory>
-
 #include "board/board.h"
 #include "board/next_step.h"
 
@@ -130,32 +128,31 @@ std::string step_fields(int code, int cell, const std::string* marks, const std:
 }  // namespace
 
 std::string run_hint(const engine::CellGrid& puzzle, bool json) {
-    // The board holds the undo list, so it lives on the heap, not the stack.
-    const auto board = std::make_unique<PuzzleBoard>(puzzle);
+    PuzzleBoard session(puzzle);
     int cell = 0;
     engine::MarkGrid marks{};
-    const int code = board->board.NextStep(&cell, false, false, &marks);
+    const int code = session.board.NextStep(&cell, false, false, &marks);
     std::string effect;
     if (board::is_technique_step(code)) {
-        const BoardState before = state_of(board->board);
+        const BoardState before = state_of(session.board);
         int applied_cell = 0;
-        board->board.NextStep(&applied_cell, true, false);
-        effect = effect_of(before, state_of(board->board));
+        session.board.NextStep(&applied_cell, true, false);
+        effect = effect_of(before, state_of(session.board));
     }
     const std::string mark_string = mark_text(marks);
     return step_fields(code, cell, &mark_string, effect, json);
 }
 
 std::string run_steps(const engine::CellGrid& puzzle, bool json) {
-    const auto board = std::make_unique<PuzzleBoard>(puzzle);
+    PuzzleBoard session(puzzle);
     std::string text = json ? "{\"steps\":[" : "";
-    BoardState state = state_of(board->board);
+    BoardState state = state_of(session.board);
     bool first = true;
     while (empty_cells(state) > 0) {
         int cell = 0;
-        const int code = board->board.NextStep(&cell, true, false);
+        const int code = session.board.NextStep(&cell, true, false);
         if (!board::is_technique_step(code)) break;
-        const BoardState after = state_of(board->board);
+        const BoardState after = state_of(session.board);
         const std::string effect = effect_of(state, after);
         if (json && !first) text += ',';
         text += step_fields(code, cell, nullptr, effect, json);
