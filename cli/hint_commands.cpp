@@ -2,59 +2,11 @@
 
 #include "board/board.h"
 #include "board/next_step.h"
+#include "board/quiet_board.h"
 
 namespace cli {
 
 namespace {
-
-// The tool has no screen: the board's requests to it go nowhere.
-class NoView final : public board::BoardView {
-  public:
-    void redraw_cell(int) override {}
-    void repaint_all() override {}
-    void font_changed() override {}
-    bool window_active() const override { return true; }
-    void focus_cell(int, bool) override {}
-    void enable_undo_redo(bool, bool) override {}
-    void beep(board::BeepKind) override {}
-    bool right_button_down() const override { return false; }
-    void pass_key(int) override {}
-    void request_close() override {}
-    void commit_pending_input() override {}
-    void copy_to_clipboard(std::string_view) override {}
-    std::string clipboard_text() override { return {}; }
-    void open_document(const std::string&) override {}
-    void run_program(const std::string&, const std::string&) override {}
-    void show_message(std::string_view, std::string_view) override {}
-    std::int64_t monotonic_centiseconds() override { return 0; }
-    board::KeyboardLayout keyboard_layout() override { return {}; }
-    int key_for_symbol(unsigned char) override { return 255; }
-    int font_charset(int) override { return 0; }
-    void symbols_changed() override {}
-};
-
-// A board in play mode holding the puzzle's digits as givens, every computed
-// candidate shown.
-struct PuzzleBoard {
-    explicit PuzzleBoard(const engine::CellGrid& puzzle) {
-        board.InitBoard();
-        for (int k = 1; k <= board::kCells; ++k) {
-            val.V[k] = puzzle[k - 1] <= 9 ? puzzle[k - 1] : 0;
-            blocks.FLAGS[k] = val.V[k] != 0 ? board::kGiven : 0;
-            blocks.CURTIP[k] = board::kAllCandidates;
-        }
-        blocks.SHOWTIP = 1;
-        board.Refresh(true);
-        board.ResetUndo();
-    }
-
-    board::VAL val{};
-    board::PUZZLE blocks{};
-    board::STRIKEOUTS strikeouts{};
-    board::BoardSwitches switches{};
-    NoView view;
-    board::Board board{view, {val, blocks, strikeouts}, switches};
-};
 
 // Values and the working candidates (computed AND shown) of a board.
 struct BoardState {
@@ -128,7 +80,7 @@ std::string step_fields(int code, int cell, const std::string* marks, const std:
 }  // namespace
 
 std::string run_hint(const engine::CellGrid& puzzle, bool json) {
-    PuzzleBoard session(puzzle);
+    board::QuietBoard session(puzzle);
     int cell = 0;
     engine::MarkGrid marks{};
     const int code = session.board.NextStep(&cell, false, false, &marks);
@@ -144,7 +96,7 @@ std::string run_hint(const engine::CellGrid& puzzle, bool json) {
 }
 
 std::string run_steps(const engine::CellGrid& puzzle, bool json) {
-    PuzzleBoard session(puzzle);
+    board::QuietBoard session(puzzle);
     std::string text = json ? "{\"steps\":[" : "";
     BoardState state = state_of(session.board);
     bool first = true;
