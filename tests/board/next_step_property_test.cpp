@@ -35,7 +35,11 @@ class StepWalk : public board_test::BoardFixture {
             const int position = board.undo_list().position();
             int cell = 0;
             const int code = board.NextStep(&cell, true, false);
-            if (!board::is_technique_step(code)) break;
+            if (!board::is_technique_step(code)) {
+                // Right steps on a puzzle with one solution never run into a dead end.
+                EXPECT_EQ(code, board::step_code::kNothing);
+                break;
+            }
             ++result.steps;
             EXPECT_EQ(board.undo_list().position(), position + 1) << "code " << code;
             for (int k = 1; k <= board::kCells; ++k) {
