@@ -31,7 +31,7 @@ class StepWalk : public board_test::BoardFixture {
     Walk walk(const test_support::DataPuzzle& p) {
         load_grid(p.puzzle);
         Walk result;
-        while (board.count_values() < board::kCells) {
+        for (;;) {
             const int position = board.undo_list().position();
             int cell = 0;
             const int code = board.NextStep(&cell, true, false);
