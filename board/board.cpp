@@ -133,11 +133,15 @@ bool Board::MarkConflicts() {
     return any;
 }
 
-void Board::Refresh(bool clear_hints) {
+void Board::compute_orgtip() {
     engine::CandidateGrid computed{};
     engine::compute_candidates(digit_grid(), computed);
     for (int k = 1; k <= kCells; ++k)
         puzzle_.ORGTIP[k] = static_cast<std::int32_t>(computed[k - 1]);
+}
+
+void Board::Refresh(bool clear_hints) {
+    compute_orgtip();
     MarkConflicts();
     if (clear_hints) ClearHintColours();
     reapply_last_highlight();

@@ -22,6 +22,8 @@
 
 namespace board {
 
+struct StepBuffers;
+
 // The blocks the board works on in place; owned by the application.
 struct PuzzleBlocks {
     VAL& val;
@@ -100,6 +102,14 @@ class Board {
     // otherwise to the clipboard with the grid's image. Result: its length.
     int RenderText(std::string_view format, std::string* buffer, std::size_t buffer_size,
                    bool default_flag, bool to_buffer);
+
+    // The step and hint service; codes in next_step.h. Hint: apply false;
+    // solve next step: apply; solve singles: apply and all_singles, which
+    // returns the number of singles placed and leaves the last search's result
+    // in `cell`. Otherwise `cell` receives the step's cell (1-81), and for a
+    // cell without candidates that cell. `marks` (may be null) receives the
+    // mark codes of the last search, the ones painted as hint colours.
+    int NextStep(int* cell, bool apply, bool all_singles, engine::MarkGrid* marks = nullptr);
 
     void InitBoard();
     void ClockCommand(int command);
@@ -203,6 +213,14 @@ class Board {
     bool reapply_last_highlight();
     bool holds_or_shows(int cell, int digit) const;
     int apply_pair_colouring(std::int32_t colour);
+
+    // Step service.
+    void compute_orgtip();
+    void build_work_candidates(StepBuffers& buffers) const;
+    int solve_singles(int& cell, StepBuffers& buffers);
+    int next_step(int& cell, bool apply, StepBuffers& buffers);
+    int finish_step(int& cell, int found, bool apply, const StepBuffers& buffers, int code);
+    void paint_marks(const engine::MarkGrid& marks);
 
     void set_symbols(const Symbols& symbols);
     void set_value(int cell, int value);

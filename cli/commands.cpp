@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/hint_commands.h"
 #include "cli/output.h"
 #include "engine/progress.h"
 #include "engine/rating.h"
@@ -39,6 +40,10 @@ std::string run_command(const Options& options, engine::CellGrid puzzle) {
             return solve(options, puzzle);
         case Command::rate:
             return rate(options, puzzle);
+        case Command::hint:
+            return run_hint(puzzle, options.json);
+        case Command::steps:
+            return run_steps(puzzle, options.json);
         case Command::generate:
             break;  // reads no puzzles
         case Command::convert:

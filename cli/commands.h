@@ -8,7 +8,8 @@
 
 namespace cli {
 
-// Solves or rates one puzzle and returns its output line (without newline).
+// Runs a per-line command on one puzzle and returns its output (without the
+// final newline).
 std::string run_command(const Options& options, engine::CellGrid puzzle);
 
 }  // namespace cli

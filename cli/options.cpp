@@ -8,7 +8,7 @@ namespace cli {
 namespace {
 
 constexpr int kMaxThreads = 256;
-constexpr std::string_view kCommands = "(commands: solve, rate, generate, convert)";
+constexpr std::string_view kCommands = "(commands: solve, rate, hint, steps, generate, convert)";
 constexpr std::string_view kConvertFormats[] = {"txt", ".",    "-",   "0",  "rtf",
                                                 "htm", "html", "php", "sdk"};
 
@@ -28,6 +28,8 @@ std::optional<int> parse_number(std::string_view text) {
 std::optional<Command> parse_command(std::string_view word) {
     if (word == "solve") return Command::solve;
     if (word == "rate") return Command::rate;
+    if (word == "hint") return Command::hint;
+    if (word == "steps") return Command::steps;
     if (word == "generate") return Command::generate;
     if (word == "convert") return Command::convert;
     return std::nullopt;
@@ -168,6 +170,12 @@ std::string usage_text() {
            "  solve     number of solutions, then the solution (\"-\" unless exactly one)\n"
            "  rate      rating 1-8, solutions, then the 16 counters naked_single ...\n"
            "            multicolors, guesses\n"
+           "  hint      the next logical step with every computed candidate shown:\n"
+           "            result code, cell 1-81 (0 none), the 81 mark codes, and its effect:\n"
+           "            k=d placed or k-d removed, by cell and digit (\"-\" for none)\n"
+           "  steps     carries out step after step: a line each (code, cell, effect),\n"
+           "            then \"solved\" or \"stuck\" with the number of empty cells, and\n"
+           "            an empty line\n"
            "  generate  new puzzles (no input): puzzle (. = empty), solution, rating\n"
            "  convert   --to FORMAT [-o FILE] [FILE ...]\n"
            "            reads each file (or standard input) as one puzzle, a puzzle file\n"

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class Command { solve, rate, generate, convert };
+enum class Command { solve, rate, hint, steps, generate, convert };
 
 struct Options {
     Command command = Command::solve;
