@@ -7,7 +7,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "board/ascii_case.h"
 #include "board/board.h"
+#include "board/quiet_view.h"
 #include "board/puzzle_file.h"
 #include "board/template_text.h"
 
@@ -15,41 +17,10 @@ namespace cli {
 
 namespace {
 
-// The board without a screen: nothing to draw, no clipboard, no keyboard.
-class QuietView : public board::BoardView {
-  public:
-    void redraw_cell(int) override {}
-    void repaint_all() override {}
-    void font_changed() override {}
-    bool window_active() const override { return false; }
-    void focus_cell(int, bool) override {}
-    void enable_undo_redo(bool, bool) override {}
-    void beep(board::BeepKind) override {}
-    bool right_button_down() const override { return false; }
-    void pass_key(int) override {}
-    void request_close() override {}
-    void commit_pending_input() override {}
-    void copy_to_clipboard(std::string_view) override {}
-    std::string clipboard_text() override { return {}; }
-    void open_document(const std::string&) override {}
-    void run_program(const std::string&, const std::string&) override {}
-    void show_message(std::string_view, std::string_view) override {}
-    std::int64_t monotonic_centiseconds() override { return 0; }
-    board::KeyboardLayout keyboard_layout() override { return {}; }
-    int key_for_symbol(unsigned char) override { return board::kNoKey; }
-    int font_charset(int) override { return 0; }
-    void symbols_changed() override {}
-};
-
 bool is_puzzle_file(std::string_view name, std::string_view bytes) {
-    auto ends_with = [&](std::string_view suffix) {
-        if (name.size() < suffix.size()) return false;
-        return std::equal(
-            suffix.begin(), suffix.end(), name.end() - suffix.size(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    };
     // SIZE 192 and LPHEADER 12, as every version writes them.
-    return ends_with(".sdk") || ends_with(".sdk_") ||
+    return board::ends_with_ignoring_case(name, ".sdk") ||
+           board::ends_with_ignoring_case(name, ".sdk_") ||
            bytes.starts_with(std::string_view("\xC0\0\x0C\0", 4));
 }
 
@@ -68,7 +39,7 @@ std::optional<std::string> convert_puzzle(std::string_view name, std::string_vie
     board::PUZZLE puzzle{};
     board::STRIKEOUTS strikeouts{};
     const board::BoardSwitches switches{};
-    QuietView view;
+    board::QuietView view;
     board::Board board(view, {val, puzzle, strikeouts}, switches);
     board.InitBoard();
     board.NewPuzzle(false);
