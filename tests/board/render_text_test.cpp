@@ -9,6 +9,7 @@
 #include "board/text_fields.h"
 #include "board/text_forms.h"
 #include "tests/board/board_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -35,22 +36,15 @@ class RenderText : public board_test::BoardFixture {
     RenderText() {
         load();
         board::set_field_text(val.CAPTION, "Easy one");
-        dir =
-            fs::temp_directory_path() /
-            ("redizi_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
     }
-    ~RenderText() override { fs::remove_all(dir); }
 
     std::string write(const std::string& name, std::string_view text) {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        return folder.write(name, text).string();
     }
     std::string framed() const { return board::framed_grid(val, puzzle); }
 
-    fs::path dir;
+    test_support::TempFolder folder;
+    const fs::path& dir = folder.path();
 };
 
 TEST_F(RenderText, DefaultFormatPutsTheCaptionLineOnlyWithoutALevel) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/data_sets.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ TEST(Convert, PastedLayoutToEveryTextForm) {
 }
 
 TEST(Convert, PuzzleFileRoundTripThroughFiles) {
-    const fs::path dir = fs::temp_directory_path() / "redizi_convert_test";
-    fs::create_directories(dir);
+    const test_support::TempFolder folder;
+    const fs::path& dir = folder.path();
     const fs::path text = dir / "in.txt";
     std::ofstream(text, std::ios::binary) << kFramed;
     cli::Options to_sdk = convert_to("sdk");
@@ -54,7 +55,6 @@ TEST(Convert, PuzzleFileRoundTripThroughFiles) {
     ASSERT_EQ(cli::run_convert(back, none, out, err), 1);
     EXPECT_EQ(out.str(), std::string(kFramed.substr(10)) + std::string(kFramed.substr(10)));
     EXPECT_NE(err.str().find("missing.sdk"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST(Convert, StandardInputWhenNoFiles) {

@@ -1,61 +1,20 @@
 // Temporary program folders and test doubles for the language module's services.
 #pragma once
 
-#include <unistd.h>
-#include <algorithm>
-#include <atomic>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "dialogs/language_module.h"
 #include "dialogs/language_services.h"
+#include "tests/support/temp_folder.h"
+#include "utility/profile.h"
 
 namespace dialogs::testing {
 
-// An empty folder under the system's temporary folder, removed with its contents.
-class TempFolder {
-  public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("redizi-language-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-    std::filesystem::path write(const std::filesystem::path& relative,
-                                std::string_view bytes) const {
-        const std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-
-    std::string read(const std::filesystem::path& relative) const {
-        std::ifstream in(path_ / relative, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempFolder = ::test_support::TempFolder;
 
 class FakeSettings : public TextSettings {
   public:
@@ -81,33 +40,12 @@ class FakeProfiles : public ProfileFiles {
     }
 };
 
-// Reads real profile files: "[Section]" and "key=value" lines, names in any case.
+// Reads real profile files through the program's INI service.
 class IniFileProfiles : public ProfileFiles {
   public:
     std::string read_text(const std::filesystem::path& file, std::string_view section,
                           std::string_view key, std::string_view fallback) const override {
-        std::ifstream in(file, std::ios::binary);
-        bool in_section = false;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.starts_with('[')) {
-                in_section = same_name(line.substr(1, line.find(']') - 1), section);
-                continue;
-            }
-            const std::size_t equals = line.find('=');
-            if (in_section && equals != std::string::npos &&
-                same_name(line.substr(0, equals), key)) {
-                return line.substr(equals + 1);
-            }
-        }
-        return std::string(fallback);
-    }
-
-  private:
-    static bool same_name(std::string_view a, std::string_view b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(),
-                          [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+        return utility::Profile(file).find(section, key).value_or(std::string(fallback));
     }
 };
 

@@ -54,7 +54,7 @@ TEST_F(MenuTexts, CopyAndSaveMenusListTheTemplates) {
 
     harness.folder.write("TEMPLATE/Web.tpl", "");
     harness.folder.write("TEMPLATE/csv.tpl", "");
-    harness.profiles.values["Web.exp/Options/Pos"] = "2";
+    harness.profiles.values["Web.exp/Options/Pos"] = std::string("2");
     harness.profiles.values["Web.exp/Options/Name"] = "Web page";
     harness.profiles.values["Web.exp/Options/Name_de"] = "Webseite...";
     start(3);
