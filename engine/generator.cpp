@@ -49,13 +49,8 @@ int dig_puzzle(Dig& dig, int from, int depth) {
         const std::uint8_t mirror_value = dig.puzzle[mirror];
         dig.puzzle[cell] = dig.puzzle[mirror] = 0;
 
-        const int solutions = still_unique(dig);
-        if (dig.job.cancelled()) {  // a stopped test proves nothing
-            dig.puzzle[cell] = value;
-            dig.puzzle[mirror] = mirror_value;
-            return 0;
-        }
-        if (solutions == 1) {
+        // A test stopped by the cancel flag proves nothing; the loop then ends.
+        if (still_unique(dig) == 1 && !dig.job.cancelled()) {
             bool go_deeper = true;
             if (given_count_mode(dig)) {
                 if (depth + 1 >= dig.target) return 1;
