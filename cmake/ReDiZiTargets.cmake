@@ -25,3 +25,16 @@ function(redizi_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} redizi_test_support GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# redizi_add_gui_test(NAME SOURCES file... LIBS lib...): a test with a
+# QApplication on the offscreen platform; QtTest drives mouse and keys.
+function(redizi_add_gui_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
+    redizi_target_defaults(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} redizi_test_support Qt6::Widgets Qt6::Test
+                                          GTest::gtest)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
