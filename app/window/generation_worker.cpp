@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <mutex>
+#include <utility>
 
 #include "app/window/worker_messages.h"
 #include "runtime/beep.h"
@@ -41,32 +42,34 @@ bool GenerationWorker::start(int level, bool symmetric, QObject* window) {
     state_.begin_job(job->cancel);
     job_ = std::move(job);
     finished_ = false;
-    thread_ = std::thread([this, job = job_.get(), level, symmetric, window] {
-        WindowProgress progress(window);
-        engine::JobContext context;
-        context.cancel = &job->cancel;
-        context.progress = &progress;
-        context.tag = kProgressControl;
-        // The random source is the worker's alone while a job runs.
-        engine::GenerationResult result =
-            engine::run_generation_job(level, symmetric, context, random_);
-        const bool success = result.success;
-        if (success) {
-            {
-                const std::lock_guard lock(job->result_lock);
-                job->result = result;
-            }
-            runtime::post_message(window, {kMsgEngineProgress, kProgressControl, kProgressDone});
-        }
-        job->ended = true;
-        runtime::post_message(window, {kMsgWorkerFinished, 1, -1});
-        // Sounds on the window's thread, after the messages.
-        QMetaObject::invokeMethod(
-            window,
-            [success] { runtime::beep(success ? runtime::Beep::Default : runtime::Beep::Error); },
-            Qt::QueuedConnection);
-    });
+    thread_ = std::thread(&GenerationWorker::run, this, job_.get(), level, symmetric, window);
     return true;
+}
+
+void GenerationWorker::run(Job* job, int level, bool symmetric, QObject* window) {
+    WindowProgress progress(window);
+    engine::JobContext context;
+    context.cancel = &job->cancel;
+    context.progress = &progress;
+    context.tag = kProgressControl;
+    // The random source is the worker's alone while a job runs.
+    engine::GenerationResult result =
+        engine::run_generation_job(level, symmetric, context, random_);
+    const bool success = result.success;
+    if (success) {
+        {
+            const std::lock_guard lock(job->result_lock);
+            job->result = result;
+        }
+        runtime::post_message(window, {kMsgEngineProgress, kProgressControl, kProgressDone});
+    }
+    job->ended = true;
+    runtime::post_message(window, {kMsgWorkerFinished, 1, -1});
+    // Sounds on the window's thread, after the messages.
+    QMetaObject::invokeMethod(
+        window,
+        [success] { runtime::beep(success ? runtime::Beep::Default : runtime::Beep::Error); },
+        Qt::QueuedConnection);
 }
 
 void GenerationWorker::request_stop() {

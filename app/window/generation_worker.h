@@ -65,6 +65,8 @@ class GenerationWorker {
 
   private:
     struct Job;
+    // The thread's body.
+    void run(Job* job, int level, bool symmetric, QObject* window);
     void join();
 
     WorkerState& state_;

@@ -41,6 +41,8 @@ bool WindowBatch::start() {
 
 WindowBatch::Progress WindowBatch::on_finished() {
     if (!running_) return Progress::Ended;
+    // A late finish of an earlier job while this puzzle's job still runs.
+    if (worker_.active()) return Progress::NextPuzzle;
     std::optional<GeneratedPuzzle> generated;
     if (std::optional<engine::GenerationResult> result = worker_.take_result())
         generated = GeneratedPuzzle{result->puzzle, result->solution};

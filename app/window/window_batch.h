@@ -70,9 +70,9 @@ class WindowBatch {
     bool has_more() const { return running_ && options_.batch_count > 1; }
 
     enum class Progress { NextPuzzle, Ended };
-    // The worker's finished event: writes its puzzle (or reports that none
-    // came), counts down, and starts the next one or ends the run, which
-    // hides the information line and asks the window to close.
+    // The worker's finished event, after GenerationWorker::finish(): writes its puzzle (or reports
+    // that none came), counts down, and starts the next one or ends the run, which hides the
+    // information line and asks the window to close.
     Progress on_finished();
     // Cancel: no more puzzles; the window stays open, written puzzles stay.
     void stop();

@@ -44,6 +44,7 @@ void expect_finished_last(const WorkerWindow& window) {
 TEST(GenerationWorker, LevelOneEndsWithDoneThenFinishedAndHandsOverAUniquePuzzle) {
     WorkerWindow window;
     ASSERT_TRUE(window.worker.start(1, true, &window));
+    EXPECT_TRUE(window.worker.active());
     EXPECT_TRUE(window.state.busy());
     EXPECT_EQ(window.state.value(), app::window::WorkerState::kRunning);
     ASSERT_TRUE(WorkerWindow::pump_until([&] { return window.finished == 1; }));
@@ -57,6 +58,7 @@ TEST(GenerationWorker, LevelOneEndsWithDoneThenFinishedAndHandsOverAUniquePuzzle
     EXPECT_EQ(window.count(kProgress, -1), 1);
     EXPECT_EQ(window.progress_shown.back(), 100);
     EXPECT_EQ(window.beeps, std::vector{runtime::Beep::Default});
+    EXPECT_FALSE(window.worker.active());
     EXPECT_FALSE(window.state.busy());
     EXPECT_EQ(window.state.value(), app::window::WorkerState::kIdle);
     EXPECT_TRUE(holds_unique_puzzle_with_its_solution(window));

@@ -141,6 +141,18 @@ TEST_F(WindowBatchTest, CancelEndsTheRunAndKeepsTheWindowOpen) {
     EXPECT_FALSE(std::filesystem::exists(folder / "long.txt"));
 }
 
+TEST_F(WindowBatchTest, ALateFinishWhileAPuzzleIsGeneratedIsIgnored) {
+    start(2, "late.txt", "17");
+    ASSERT_TRUE(WorkerWindow::pump_until([&] { return window.count(2082, 5) > 0; }));
+    EXPECT_EQ(batch.on_finished(), app::window::WindowBatch::Progress::NextPuzzle);
+    EXPECT_EQ(options.batch_count, 2);
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_EQ(batch.summary().not_generated, 0);
+    batch.stop();
+    window.state.request_cancel();
+    ASSERT_TRUE(WorkerWindow::pump_until([&] { return window.finished == 1; }));
+}
+
 TEST_F(WindowBatchTest, PuzzlesTheWorkerCannotStartAreCountedAndTheRunEnds) {
     refuse_start = true;
     start(2, "refused.txt", "1");
