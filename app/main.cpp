@@ -12,6 +12,7 @@
 #include "app/headless_batch.h"
 #include "app/program_names.h"
 #include "app/startup.h"
+#include "runtime/platform_choice.h"
 #include "utility/instance_lock.h"
 #include "utility/program_files.h"
 #include "utility/special_folders.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     // Relative names on the command line are taken from the program folder.
     if (::chdir(program_folder->c_str()) != 0)
         std::fputs("ReDiZi: cannot change to the program folder\n", stderr);
-    app::select_offscreen_without_display();
+    runtime::select_offscreen_without_display();
 
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     app::StartedProgram program = app::start_program(arguments, *program_folder, working_folder,

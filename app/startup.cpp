@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "app/program_names.h"
@@ -39,15 +38,6 @@ std::filesystem::path local_help_file(const std::filesystem::path& program_folde
     const std::filesystem::path folder =
         dialogs::find_ignoring_case(program_folder, "Help").value_or(program_folder / "Help");
     return dialogs::find_ignoring_case(folder, "help.html").value_or(folder / "help.html");
-}
-
-void select_offscreen_without_display() {
-    const auto is_set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && value[0] != '\0';
-    };
-    if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY") && !is_set("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 }  // namespace app

@@ -38,8 +38,4 @@ std::filesystem::path play_list_path(std::string_view play_list,
 // names matched regardless of case.
 std::filesystem::path local_help_file(const std::filesystem::path& program_folder);
 
-// Selects Qt's offscreen platform when there is no display, so that a window
-// (or a batch run) works on a server; an explicit QT_QPA_PLATFORM is kept.
-void select_offscreen_without_display();
-
 }  // namespace app

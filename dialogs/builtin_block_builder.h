@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "dialogs/language_keys.h"
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 namespace dialogs::block_builder {
 
@@ -43,7 +43,7 @@ constexpr bool complete_and_in_order(const KeyTexts& texts) {
 constexpr std::size_t block_size(const KeyTexts& texts) {
     std::size_t size = 0;
     for (const KeyText& entry : texts) {
-        const auto length = windows_1252_length(entry.utf8);
+        const auto length = utility::windows_1252_length(entry.utf8);
         if (!length) throw "a built-in text has a character outside Windows-1252";
         size += key_field_width(entry.key) + 1 + *length + 2;
     }
@@ -59,7 +59,7 @@ constexpr std::array<char, size> build_block(const KeyTexts& texts) {
         out = std::copy(name.begin(), name.end(), out);
         out = std::fill_n(out, key_field_width(entry.key) - name.size(), ' ');
         *out++ = '=';
-        out = copy_as_windows_1252(entry.utf8, out);
+        out = utility::copy_as_windows_1252(entry.utf8, out);
         *out++ = '\r';
         *out++ = '\n';
     }

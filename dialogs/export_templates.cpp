@@ -4,7 +4,7 @@
 
 #include "dialogs/folder_lookup.h"
 #include "dialogs/text_utilities.h"
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 namespace dialogs {
 namespace {
@@ -31,8 +31,9 @@ std::vector<ExportTemplate> build_template_list(const std::filesystem::path& pro
     const auto folder = find_ignoring_case(program_folder, "TEMPLATE");
     if (!folder) return templates;
     std::vector<std::filesystem::path> files = files_with_extension(*folder, ".tpl");
-    std::ranges::sort(files, {},
-                      [](const auto& path) { return to_lower_1252(path.filename().native()); });
+    std::ranges::sort(files, {}, [](const auto& path) {
+        return utility::to_lower_1252(path.filename().native());
+    });
     for (auto& file : files) {
         ExportTemplate entry;
         entry.BaseName = file_stem_1252(file).substr(0, kMaxTemplateName);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 namespace dialogs {
 namespace {
@@ -49,7 +49,7 @@ std::vector<std::filesystem::path> files_with_extension(const std::filesystem::p
 
 std::string file_stem_1252(const std::filesystem::path& file) {
     const std::string stem = file.stem().native();
-    return utf8_to_windows_1252(stem).value_or(stem);
+    return utility::utf8_to_windows_1252(stem).value_or(stem);
 }
 
 }  // namespace dialogs

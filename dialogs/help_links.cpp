@@ -5,7 +5,7 @@
 #include "dialogs/folder_lookup.h"
 #include "dialogs/site_address.h"
 #include "dialogs/text_utilities.h"
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 namespace dialogs {
 namespace {
@@ -44,7 +44,7 @@ bool usable_help_id(std::string_view id) {
 std::string percent_encoded(std::string_view text, std::string_view keep) {
     constexpr std::string_view kHex = "0123456789ABCDEF";
     std::string encoded;
-    for (const char c : windows_1252_to_utf8(text)) {
+    for (const char c : utility::windows_1252_to_utf8(text)) {
         if (unreserved(c) || keep.find(c) != std::string_view::npos) {
             encoded += c;
         } else {

@@ -54,7 +54,7 @@ void for_each_text_line(std::string_view text, OnLine&& on_line) {
 std::optional<LangKey> lookup(std::string_view key) {
     if (key.size() > kLongestKey) return std::nullopt;
     std::array<char, kLongestKey> lower{};
-    std::ranges::transform(key, lower.begin(), lower_1252);
+    std::ranges::transform(key, lower.begin(), utility::lower_1252);
     return find_key({lower.data(), key.size()});
 }
 

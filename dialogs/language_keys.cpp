@@ -15,7 +15,7 @@ constexpr std::array<LowerName, kKeyCount> kLowerNames = [] {
     std::array<LowerName, kKeyCount> names{};
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         names[i].size = kKeyNames[i].size();
-        std::ranges::transform(kKeyNames[i], names[i].chars.begin(), lower_1252);
+        std::ranges::transform(kKeyNames[i], names[i].chars.begin(), utility::lower_1252);
     }
     return names;
 }();

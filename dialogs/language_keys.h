@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "dialogs/site_address.h"
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 namespace dialogs {
 

@@ -9,7 +9,7 @@
 #include "dialogs/builtin_blocks.h"
 #include "dialogs/folder_lookup.h"
 #include "dialogs/language_file_parser.h"
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 namespace dialogs {
 namespace {
@@ -45,7 +45,7 @@ struct FoundFile {
 
 FoundFile describe(const std::filesystem::path& file) {
     FoundFile found{file, file_stem_1252(file).substr(0, kMaxLanguageName), {}};
-    found.sort_key = to_lower_1252(found.display_name);
+    found.sort_key = utility::to_lower_1252(found.display_name);
     std::ifstream in(file, std::ios::binary);
     if (!in) return found;
     std::array<char, kProbeLimit> head{};
@@ -84,7 +84,7 @@ std::vector<LanguageEntry> build_language_list(const std::filesystem::path& prog
         return std::tie(a.sort_key, a.path) < std::tie(b.sort_key, b.path);
     });
     for (FoundFile& file : files) {
-        std::string lower = to_lower_1252(file.display_name);
+        std::string lower = utility::to_lower_1252(file.display_name);
         const auto builtin =
             std::ranges::find(list.begin(), list.begin() + 3, lower, &LanguageEntry::LowerName);
         if (builtin != list.begin() + 3) {

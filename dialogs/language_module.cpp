@@ -6,7 +6,7 @@
 
 #include "dialogs/builtin_blocks.h"
 #include "dialogs/text_utilities.h"
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 namespace dialogs {
 namespace {
@@ -50,7 +50,7 @@ void LanguageModule::SelectLanguage(int number) {
 }
 
 int LanguageModule::find_language(std::string_view name) const {
-    const std::string lower = to_lower_1252(name);
+    const std::string lower = utility::to_lower_1252(name);
     const auto found = std::ranges::find(languages_, lower, &LanguageEntry::LowerName);
     return found == languages_.end() || lower.empty() ? 0 : found->LanguageNumber;
 }

@@ -60,16 +60,4 @@ TEST(Startup, TheTidyUpRunsOnlyWhenAsked) {
     EXPECT_FALSE(std::filesystem::exists(user.program_folder() / "Svensk.lng"));
 }
 
-TEST(Startup, OffscreenIsChosenOnlyWithoutADisplay) {
-    UserEnvironment user;
-    user.unset("QT_QPA_PLATFORM");
-    user.set("DISPLAY", ":0");
-    user.unset("WAYLAND_DISPLAY");
-    app::select_offscreen_without_display();
-    EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
-    user.unset("DISPLAY");
-    app::select_offscreen_without_display();
-    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "offscreen");
-}
-
 }  // namespace

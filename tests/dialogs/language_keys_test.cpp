@@ -8,8 +8,8 @@ namespace {
 TEST(LanguageKeys, EveryKeyIsFoundByItsLowerCaseName) {
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         const auto key = static_cast<LangKey>(i);
-        EXPECT_EQ(find_key(to_lower_1252(kKeyNames[i])), key) << kKeyNames[i];
-        EXPECT_EQ(lower_key_name(key), to_lower_1252(kKeyNames[i]));
+        EXPECT_EQ(find_key(utility::to_lower_1252(kKeyNames[i])), key) << kKeyNames[i];
+        EXPECT_EQ(lower_key_name(key), utility::to_lower_1252(kKeyNames[i]));
     }
 }
 

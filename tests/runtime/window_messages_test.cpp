@@ -18,7 +18,8 @@ class Recorder : public QObject {
 
   protected:
     bool event(QEvent* event) override {
-        if (const runtime::WindowMessage* message = runtime::WindowMessageEvent::message_of(event)) {
+        if (const runtime::WindowMessage* message =
+                runtime::WindowMessageEvent::message_of(event)) {
             received.push_back(*message);
             on_main_thread.push_back(QThread::currentThread() == qApp->thread());
             return true;

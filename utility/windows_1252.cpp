@@ -1,8 +1,8 @@
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 #include <iterator>
 
-namespace dialogs {
+namespace utility {
 
 std::string to_lower_1252(std::string_view text) {
     std::string lower(text);
@@ -38,4 +38,4 @@ std::string windows_1252_to_utf8(std::string_view bytes) {
     return utf8;
 }
 
-}  // namespace dialogs
+}  // namespace utility

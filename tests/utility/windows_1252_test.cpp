@@ -1,8 +1,8 @@
-#include "dialogs/windows_1252.h"
+#include "utility/windows_1252.h"
 
 #include <gtest/gtest.h>
 
-namespace dialogs {
+namespace utility {
 namespace {
 
 TEST(Windows1252, EveryByteSurvivesTheWayThroughUtf8) {
@@ -31,4 +31,4 @@ TEST(Windows1252, LowerCaseCoversAccentedCapitals) {
 }
 
 }  // namespace
-}  // namespace dialogs
+}  // namespace utility

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace utility {
 
 // Code points of the bytes 0x80-0x9F; 0 marks the five bytes the code page
 // leaves undefined.
@@ -107,4 +107,4 @@ std::optional<std::string> utf8_to_windows_1252(std::string_view utf8);
 
 std::string windows_1252_to_utf8(std::string_view bytes);
 
-}  // namespace dialogs
+}  // namespace utility
