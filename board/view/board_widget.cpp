@@ -241,7 +241,8 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
 void BoardWidget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     caret_timer_.stop();
-    if (board_ != nullptr) board_->FocusLost();
+    // A popup menu hands the focus back when it closes.
+    if (board_ != nullptr && event->reason() != Qt::PopupFocusReason) board_->FocusLost();
     update_cell(current_cell());
 }
 
