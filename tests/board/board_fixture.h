@@ -7,15 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
+#include "tests/board/load_puzzle.h"
 #include "tests/board/recording_view.h"
 
 namespace board_test {
-
-// A valid puzzle (givens) and its solution.
-inline constexpr std::string_view kPuzzle =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-inline constexpr std::string_view kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 class BoardFixture : public ::testing::Test {
   protected:
@@ -23,16 +18,7 @@ class BoardFixture : public ::testing::Test {
 
     // Play mode with the puzzle's digits as givens, candidates shown, one undo record.
     void load(std::string_view cells = kPuzzle, bool show_candidates = true) {
-        board.NewPuzzle(false);
-        for (int k = 1; k <= board::kCells; ++k) {
-            val.V[k] = static_cast<std::uint8_t>(cells[k - 1] - '0');
-            puzzle.FLAGS[k] = val.V[k] != 0 ? board::kGiven : 0;
-            puzzle.CURTIP[k] = board::kAllCandidates;
-        }
-        puzzle.MODUS = 0;
-        puzzle.SHOWTIP = show_candidates ? 1 : 0;
-        board.Refresh(true);
-        board.ResetUndo();
+        load_puzzle(board, val, puzzle, cells, show_candidates);
     }
 
     // The first empty cell of the loaded puzzle at or after `from`.

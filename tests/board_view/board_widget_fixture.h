@@ -13,12 +13,12 @@
 
 #include "board/board.h"
 #include "board/view/board_widget.h"
+#include "tests/board/load_puzzle.h"
 #include "tests/board_view/widget_view.h"
 
 namespace board_view_test {
 
-inline constexpr std::string_view kPuzzle =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+using board_test::kPuzzle;
 
 class BoardWidgetFixture : public ::testing::Test {
   protected:
@@ -33,16 +33,7 @@ class BoardWidgetFixture : public ::testing::Test {
 
     // Play mode with the puzzle's digits as givens and candidates shown.
     void load(std::string_view cells = kPuzzle, bool show_candidates = true) {
-        board.NewPuzzle(false);
-        for (int k = 1; k <= board::kCells; ++k) {
-            val.V[k] = static_cast<std::uint8_t>(cells[k - 1] - '0');
-            puzzle.FLAGS[k] = val.V[k] != 0 ? board::kGiven : 0;
-            puzzle.CURTIP[k] = board::kAllCandidates;
-        }
-        puzzle.MODUS = 0;
-        puzzle.SHOWTIP = show_candidates ? 1 : 0;
-        board.Refresh(true);
-        board.ResetUndo();
+        board_test::load_puzzle(board, val, puzzle, cells, show_candidates);
         widget.repaint_all();
     }
 
