@@ -18,21 +18,23 @@ std::string batch_progress_text(std::int32_t remaining, std::string_view level_n
     return text;
 }
 
-void run_batch_step(StartOptions& options, BatchBlocks blocks, const BatchServices& services,
-                    BatchSummary& summary) {
-    const BatchChoice choice =
-        choose_batch_puzzle(options.level, options.symmetry, services.random);
-    const std::string name = batch_level_name(choice.level, services.level_texts);
-    services.inform(batch_progress_text(options.batch_count, name));
+BatchStep begin_batch_step(const StartOptions& options, const BatchServices& services) {
+    BatchStep step;
+    step.choice = choose_batch_puzzle(options.level, options.symmetry, services.random);
+    step.level_name = batch_level_name(step.choice.level, services.level_texts);
+    services.inform(batch_progress_text(options.batch_count, step.level_name));
+    return step;
+}
 
-    const std::optional<GeneratedPuzzle> generated =
-        services.generate(choice.level, choice.symmetric);
+void finish_batch_step(StartOptions& options, BatchBlocks blocks, const BatchServices& services,
+                       const BatchStep& step, const std::optional<GeneratedPuzzle>& generated,
+                       BatchSummary& summary) {
     if (!generated) {
-        services.inform(std::string(kNotGenerated) + name);
+        services.inform(std::string(kNotGenerated) + step.level_name);
         ++summary.not_generated;
     } else {
         load_batch_puzzle(blocks.val, blocks.puzzle, blocks.strikeouts, generated->puzzle,
-                          generated->solution, choice.level, name);
+                          generated->solution, step.choice.level, step.level_name);
         const BatchWriteResult result =
             write_batch_puzzle({options.output_file, options.template_name}, blocks.val,
                                blocks.puzzle, blocks.strikeouts, services.render, services.show);
@@ -40,6 +42,13 @@ void run_batch_step(StartOptions& options, BatchBlocks blocks, const BatchServic
         if (result.last_puzzle) options.batch_count = 1;
     }
     --options.batch_count;
+}
+
+void run_batch_step(StartOptions& options, BatchBlocks blocks, const BatchServices& services,
+                    BatchSummary& summary) {
+    const BatchStep step = begin_batch_step(options, services);
+    finish_batch_step(options, blocks, services, step,
+                      services.generate(step.choice.level, step.choice.symmetric), summary);
 }
 
 BatchSummary run_batch(StartOptions& options, BatchBlocks blocks, const BatchServices& services) {

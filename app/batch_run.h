@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/batch_puzzle.h"
@@ -47,9 +48,23 @@ struct BatchSummary {
 // The information line of a batch puzzle: "(5)  Hard".
 std::string batch_progress_text(std::int32_t remaining, std::string_view level_name);
 
-// One step: generates and writes the next puzzle and counts it down in
-// `options.batch_count`. A puzzle that cannot be generated is reported and
-// counted but not written, so the file never gets the previous puzzle again.
+// The next puzzle's level, symmetry and name, announced on the information
+// line. A window starts its worker with them and finishes the step when the
+// worker is done.
+struct BatchStep {
+    BatchChoice choice;
+    std::string level_name;
+};
+BatchStep begin_batch_step(const StartOptions& options, const BatchServices& services);
+
+// Writes the generated puzzle and counts it down in `options.batch_count`. A
+// puzzle that could not be generated is reported and counted but not written,
+// so the file never gets the previous puzzle again.
+void finish_batch_step(StartOptions& options, BatchBlocks blocks, const BatchServices& services,
+                       const BatchStep& step, const std::optional<GeneratedPuzzle>& generated,
+                       BatchSummary& summary);
+
+// One whole step with `services.generate`.
 void run_batch_step(StartOptions& options, BatchBlocks blocks, const BatchServices& services,
                     BatchSummary& summary);
 

@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::int32_t kLevelKeptBits = 0x0FF00000;  // bits 20-27
 
+std::string_view without_blanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 Board::Board(BoardView& view, PuzzleBlocks blocks, const BoardSwitches& switches)
@@ -266,10 +272,16 @@ void Board::FocusCell(int cell, bool show_caret) {
 
 std::string Board::FontName() const {
     const auto& face = val_.FONTFACE;
-    std::string_view name(face.data(), strnlen(face.data(), face.size()));
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    const std::string_view name =
+        without_blanks(std::string_view(face.data(), strnlen(face.data(), face.size())));
     return name.empty() ? std::string("Arial") : std::string(name);
+}
+
+void Board::SetFontFace(std::string_view face) {
+    face = without_blanks(face);
+    val_.FONTFACE.fill('\0');
+    std::copy_n(face.begin(), std::min(face.size(), val_.FONTFACE.size() - 1),
+                val_.FONTFACE.begin());
 }
 
 char Board::ValueText(int value) const {

@@ -162,6 +162,12 @@ class Board {
     void SetMaxUndo(int max_records) { max_undo_ = max_records; }
     void SkipSnapshots(int count) { skip_undo_ = count; }
     void SetChangesSettled(bool settled) { changes_settled_ = settled; }
+    // The current cell lost the keyboard focus: the next clock step while the
+    // window is active gives it back.
+    void FocusLost() { need_focus_ = true; }
+    // Trims a new board font face and stores it (at most 31 bytes); the view
+    // rebuilds its fonts.
+    void SetFontFace(std::string_view face);
     void StoreCurrentPuzzleInUndo();
 
     // Read by the view and the application.

@@ -9,26 +9,12 @@
 #include "dialogs/text_utilities.h"
 
 namespace dialogs {
-namespace {
-
-// A text as one menu item: no trailing blanks, and none of the characters
-// that would split it into several items or open a submenu.
-std::string item(std::string_view text) {
-    std::string result(trim_trailing_blanks(text));
-    for (char& c : result) {
-        if (c == '|' || c == '{' || c == '}') c = ' ';
-    }
-    return result;
-}
-
-}  // namespace
-
 std::string LanguageModule::LanguageMenuText(int current_language) const {
     std::string menu;
     for (const LanguageEntry& entry : languages_) {
         if (!menu.empty()) menu += '|';
         if (entry.LanguageNumber == current_language) menu += '+';
-        menu += item(entry.DisplayName);
+        menu += menu_item(entry.DisplayName);
     }
     return menu;
 }
@@ -43,9 +29,9 @@ std::string LanguageModule::HelpMenuText() const {
     const auto help_folder = find_ignoring_case(program_folder_, "Help");
     const bool local_help =
         services_.offline.offline() && help_folder && find_ignoring_case(*help_folder, "help.html");
-    return item(raw(local_help ? LangKey::BtnHelp : LangKey::ItemHelp)) + "\tF1|" +
-           item(raw(LangKey::ItemFAQ)) + "|-|" + item(raw(LangKey::Check4Updates)) + "|-|" +
-           item(raw(LangKey::TellAFriend)) + "|-|" + item(raw(LangKey::BtnAbout));
+    return menu_item(raw(local_help ? LangKey::BtnHelp : LangKey::ItemHelp)) + "\tF1|" +
+           menu_item(raw(LangKey::ItemFAQ)) + "|-|" + menu_item(raw(LangKey::Check4Updates)) +
+           "|-|" + menu_item(raw(LangKey::TellAFriend)) + "|-|" + menu_item(raw(LangKey::BtnAbout));
 }
 
 std::string LanguageModule::NewPuzzleMenuText(int current_level) const {
@@ -53,9 +39,9 @@ std::string LanguageModule::NewPuzzleMenuText(int current_level) const {
                                     LangKey::ItemNewPuzzle3, LangKey::ItemNewPuzzle4,
                                     LangKey::ItemNewPuzzle5, LangKey::ItemNewPuzzle6,
                                     LangKey::ItemNewPuzzle7};
-    std::string menu = item(raw(LangKey::ItemNewPuzzle)) + "|-|";
+    std::string menu = menu_item(raw(LangKey::ItemNewPuzzle)) + "|-|";
     for (std::size_t level = 1; level <= kLevels.size(); ++level) {
-        menu += item(raw(kLevels[level - 1]));
+        menu += menu_item(raw(kLevels[level - 1]));
         if (static_cast<int>(level) == current_level) menu += "\tF4";
         menu += '|';
     }
@@ -63,22 +49,22 @@ std::string LanguageModule::NewPuzzleMenuText(int current_level) const {
 }
 
 std::string LanguageModule::CopyMenuText() const {
-    std::string menu = item(raw(LangKey::ItemCopy));
+    std::string menu = menu_item(raw(LangKey::ItemCopy));
     if (!templates_.empty()) menu += "|-";
     for (const ExportTemplate& entry : templates_) {
         const std::string_view name = entry.DisplayName;
-        menu += '|' + item(name.substr(0, name.find("...")));
+        menu += '|' + menu_item(name.substr(0, name.find("...")));
     }
     return menu;
 }
 
 std::string LanguageModule::SaveMenuText() const {
-    std::string menu = item(raw(LangKey::BtnSave));
+    std::string menu = menu_item(raw(LangKey::BtnSave));
     if (templates_.empty()) return menu;
-    menu += "|-|" + item(raw(LangKey::ItemExport)) + '{';
+    menu += "|-|" + menu_item(raw(LangKey::ItemExport)) + '{';
     for (const ExportTemplate& entry : templates_) {
         if (entry.TemplateNumber > 1) menu += '|';
-        menu += item(entry.DisplayName);
+        menu += menu_item(entry.DisplayName);
     }
     return menu + '}';
 }

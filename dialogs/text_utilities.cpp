@@ -5,6 +5,14 @@
 
 namespace dialogs {
 
+std::string menu_item(std::string_view text) {
+    std::string result(trim_trailing_blanks(text));
+    for (char& c : result) {
+        if (c == '|' || c == '{' || c == '}') c = ' ';
+    }
+    return result;
+}
+
 std::optional<std::string> replace_first_placeholder(std::string_view text,
                                                      std::string_view argument) {
     const std::size_t at = text.find("%s");

@@ -13,6 +13,10 @@ constexpr std::string_view trim_trailing_blanks(std::string_view text) {
     return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
+// A text as one item of a menu text: no trailing blanks, and none of the
+// characters that would split it into several items or open a submenu.
+std::string menu_item(std::string_view text);
+
 // `text` with its first "%s" replaced by `argument`; nothing when it has none.
 // Every other "%" stays as it is: a language text is never a format string.
 std::optional<std::string> replace_first_placeholder(std::string_view text,

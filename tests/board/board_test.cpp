@@ -277,6 +277,25 @@ TEST_F(BoardModel, FontNameIsTrimmedAndArialWhenEmpty) {
     EXPECT_EQ(board.FontName().size(), 32u);
 }
 
+TEST_F(BoardModel, ANewFontFaceIsTrimmedAndCutToTheField) {
+    board.SetFontFace("  DejaVu Serif ");
+    EXPECT_EQ(board.FontName(), "DejaVu Serif");
+    board.SetFontFace(std::string(40, 'F'));
+    EXPECT_EQ(board.FontName(), std::string(31, 'F'));
+    EXPECT_EQ(val.FONTFACE.back(), '\0');
+    board.SetFontFace("   ");
+    EXPECT_EQ(board.FontName(), "Arial");
+}
+
+TEST_F(BoardModel, ACellThatLostTheFocusGetsItBackAtTheNextClockStep) {
+    board.FocusCell(12, true);
+    board.FocusLost();
+    EXPECT_TRUE(board.needs_focus());
+    board.ClockCommand(board::clock_command::kStep);
+    EXPECT_FALSE(board.needs_focus());
+    EXPECT_EQ(view.focused.back(), 12);
+}
+
 TEST_F(BoardModel, CopyAndPasteKeysGoThroughTheView) {
     board.CellNotify(board::key::kCopy, 0);
     EXPECT_EQ(view.copies, 1);

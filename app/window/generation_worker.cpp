@@ -1,0 +1,97 @@
+#include "app/window/generation_worker.h"
+
+#include <QMetaObject>
+#include <mutex>
+#include <utility>
+
+#include "app/window/worker_messages.h"
+#include "runtime/beep.h"
+#include "runtime/window_messages.h"
+
+namespace app::window {
+
+void WindowProgress::post(int tag, int value) {
+    runtime::post_message(window_, {kMsgEngineProgress, tag, value});
+}
+
+void WindowProgress::drop_pending(int) {
+    runtime::remove_posted_messages(window_, kMsgEngineProgress);
+}
+
+struct GenerationWorker::Job {
+    std::atomic<bool> cancel{false};
+    // Set before the job's 2099 is posted.
+    std::atomic<bool> ended{false};
+    std::mutex result_lock;
+    std::optional<engine::GenerationResult> result;
+};
+
+GenerationWorker::GenerationWorker(WorkerState& state, std::uint32_t seed)
+    : state_(state), random_(seed) {}
+
+GenerationWorker::~GenerationWorker() {
+    request_stop();
+    join();
+    if (!finished_) state_.end_job();
+}
+
+bool GenerationWorker::start(int level, bool symmetric, QObject* window) {
+    if (job_ != nullptr && !job_->ended.load()) return false;
+    join();
+    auto job = std::make_unique<Job>();
+    state_.begin_job(job->cancel);
+    job_ = std::move(job);
+    finished_ = false;
+    thread_ = std::thread(&GenerationWorker::run, this, job_.get(), level, symmetric, window);
+    return true;
+}
+
+void GenerationWorker::run(Job* job, int level, bool symmetric, QObject* window) {
+    WindowProgress progress(window);
+    engine::JobContext context;
+    context.cancel = &job->cancel;
+    context.progress = &progress;
+    context.tag = kProgressControl;
+    // The random source is the worker's alone while a job runs.
+    engine::GenerationResult result =
+        engine::run_generation_job(level, symmetric, context, random_);
+    const bool success = result.success;
+    if (success) {
+        {
+            const std::lock_guard lock(job->result_lock);
+            job->result = result;
+        }
+        runtime::post_message(window, {kMsgEngineProgress, kProgressControl, kProgressDone});
+    }
+    job->ended = true;
+    runtime::post_message(window, {kMsgWorkerFinished, 1, -1});
+    // Sounds on the window's thread, after the messages.
+    QMetaObject::invokeMethod(
+        window,
+        [success] { runtime::beep(success ? runtime::Beep::Default : runtime::Beep::Error); },
+        Qt::QueuedConnection);
+}
+
+void GenerationWorker::request_stop() {
+    if (job_ != nullptr) job_->cancel = true;
+}
+
+std::optional<engine::GenerationResult> GenerationWorker::take_result() {
+    if (job_ == nullptr) return std::nullopt;
+    const std::lock_guard lock(job_->result_lock);
+    return std::exchange(job_->result, std::nullopt);
+}
+
+bool GenerationWorker::finish() {
+    if (finished_ || !job_->ended.load()) return false;
+    join();
+    finished_ = true;
+    state_.end_job();
+    return true;
+}
+
+void GenerationWorker::join() {
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace app::window

@@ -1,0 +1,81 @@
+#include "app/window/window_batch.h"
+
+#include <QGuiApplication>
+#include <utility>
+
+#include "app/headless_board_view.h"
+
+namespace app::window {
+
+std::string remaining_count_text(std::int32_t remaining) {
+    return remaining > 0 ? std::to_string(remaining) : std::string{};
+}
+
+ShowMessage batch_message_sink(ShowMessage message_box, std::FILE* stream) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return [stream](std::string_view text) { print_message(stream, text); };
+    return message_box;
+}
+
+WindowBatch::WindowBatch(StartOptions& options, BatchBlocks blocks, GenerationWorker& worker,
+                         WindowBatchHooks hooks, WindowBatchWriting writing, std::uint32_t seed)
+    : options_(options),
+      blocks_(blocks),
+      worker_(worker),
+      hooks_(std::move(hooks)),
+      random_(seed),
+      services_{nullptr,
+                std::move(writing.render),
+                std::move(writing.show),
+                hooks_.show_information,
+                [this](std::int32_t low, std::int32_t high) { return random_.next_in(low, high); },
+                std::move(writing.level_texts)} {}
+
+bool WindowBatch::start() {
+    if (options_.batch_count < 1) return false;
+    running_ = true;
+    next_puzzle();
+    return true;
+}
+
+WindowBatch::Progress WindowBatch::on_finished() {
+    if (!running_) return Progress::Ended;
+    // A late finish of an earlier job while this puzzle's job still runs.
+    if (worker_.active()) return Progress::NextPuzzle;
+    std::optional<GeneratedPuzzle> generated;
+    if (std::optional<engine::GenerationResult> result = worker_.take_result())
+        generated = GeneratedPuzzle{result->puzzle, result->solution};
+    finish_batch_step(options_, blocks_, services_, step_, generated, summary_);
+    next_puzzle();
+    return running_ ? Progress::NextPuzzle : Progress::Ended;
+}
+
+void WindowBatch::stop() {
+    if (!running_) return;
+    running_ = false;
+    options_.batch_count = 0;
+    hooks_.restore_elapsed_time();
+    hooks_.hide_information();
+}
+
+void WindowBatch::next_puzzle() {
+    while (options_.batch_count >= 1) {
+        show_remaining();
+        step_ = begin_batch_step(options_, services_);
+        if (hooks_.start_generation(step_.choice.level, step_.choice.symmetric)) return;
+        // The worker could not start: counted as a puzzle not generated.
+        finish_batch_step(options_, blocks_, services_, step_, std::nullopt, summary_);
+    }
+    running_ = false;
+    options_.batch_count = 0;
+    show_remaining();
+    hooks_.hide_information();
+    hooks_.request_close();
+}
+
+void WindowBatch::show_remaining() {
+    hooks_.show_time_text(remaining_count_text(options_.batch_count));
+}
+
+}  // namespace app::window
