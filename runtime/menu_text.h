@@ -11,7 +11,8 @@
 //   leading "-"      an empty tick place (a tick that is off)
 //   tab              the shortcut text follows, shown at the right
 //   "[FONT=face]"    the text up to "[FONT]" (or the end of the label) is drawn
-//                    in that face; "[FONT]" returns to the menu's own font
+//                    in that face; "[FONT]" returns to the menu's own font; a
+//                    blank before "[FONT=" stays part of the text before it
 //
 // Items are numbered 1, 2, … in the order they appear, submenu items
 // included. Separators and submenu titles get no number: they cannot be

@@ -143,11 +143,12 @@ void expect_sound(const std::vector<MenuEntry>& entries, int depth, int& next_nu
         } else {
             EXPECT_EQ(entry.number, 0);
         }
-        if (entry.kind != MenuEntry::Kind::Submenu) {
+        for (const MenuRun& run : entry.label) EXPECT_FALSE(run.text.empty());
+        if (entry.kind == MenuEntry::Kind::Submenu) {
+            expect_sound(entry.entries, depth + 1, next_number);
+        } else {
             EXPECT_TRUE(entry.entries.empty());
         }
-        for (const MenuRun& run : entry.label) EXPECT_FALSE(run.text.empty());
-        expect_sound(entry.entries, depth + 1, next_number);
     }
 }
 
