@@ -69,7 +69,10 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
             });
             if (spec.number == control::kStayOnTop) {
                 // The pin icon shows the state, as a pushed-in or a lying pin.
-                box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 0; height: 0; }"));
+                box->setStyleSheet(
+                    QStringLiteral("QCheckBox { spacing: 0px; }"
+                                   "QCheckBox::indicator { width: 0px; height: 0px; border: none; "
+                                   "image: none; }"));
             }
             made = box;
             break;

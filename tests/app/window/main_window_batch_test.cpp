@@ -41,8 +41,9 @@ TEST_F(MainWindowBatchTest, WritesItsPuzzlesAndClosesTheWindowByItself) {
     EXPECT_EQ(program.settings().read_text("Options", "LastGen"), "3");
 }
 
-TEST_F(MainWindowBatchTest, CancelEndsTheBatchAndTheWindowStays) {
-    WindowProgram program(user_, {"/c:50", "/f:out", "/l:7"});
+TEST_F(MainWindowBatchTest, CancelStopsALongGenerationAndTheWindowStays) {
+    // Super-XXL takes seconds: Cancel stops it long before.
+    WindowProgram program(user_, {"/c:50", "/f:out", "/l:8"});
     auto window = program.make_window();
     window->open();
     ASSERT_TRUE(QTest::qWaitFor([&window] { return window->busy(); }, 5000));
@@ -52,6 +53,9 @@ TEST_F(MainWindowBatchTest, CancelEndsTheBatchAndTheWindowStays) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(program.program().options.batch_count, 0);
     EXPECT_FALSE(window->controls().string_info()->isVisible());
+    EXPECT_EQ(givens(*window), 0);
+    EXPECT_FALSE(std::filesystem::exists(user_.program_folder() / "out.txt"));
+    EXPECT_GE(error_beeps_, 1);
 }
 
 }  // namespace

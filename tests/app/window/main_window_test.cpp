@@ -10,6 +10,7 @@
 
 #include "app/window/window_fonts.h"
 #include "app/window/window_layout.h"
+#include "runtime/desktop.h"
 #include "tests/app/window/window_fixture.h"
 
 namespace app::window {
@@ -55,16 +56,19 @@ TEST_F(MainWindowTest, NewLevelOneGeneratesWhileTheWindowRefusesOtherInput) {
     EXPECT_GE(default_beeps_, 1);  // the worker's beep of success
 }
 
-TEST_F(MainWindowTest, CancelStopsALongGenerationAndKeepsTheOldPuzzle) {
+TEST_F(MainWindowTest, CancelAsksTheWorkerToStopAndTheWindowReturnsToIdle) {
     auto window = open_window(program_);
     new_puzzle_from_menu(*window, 7);
     ASSERT_TRUE(window->busy());
     QTest::mouseClick(window->controls().button(control::kOk), Qt::LeftButton);
     EXPECT_EQ(window->worker_state().value(), WorkerState::kCancelRequest);
     ASSERT_TRUE(wait_idle(*window, 5000));
-    EXPECT_EQ(givens(*window), 0);
-    EXPECT_GE(error_beeps_, 1);  // a stopped worker ends with the error beep
     EXPECT_EQ(window->controls().button(control::kOk)->text(), "Solve");
+    // Stopped in time (the old, empty puzzle stays, with the error beep), or
+    // finished just before the request arrived.
+    if (givens(*window) == 0) {
+        EXPECT_GE(error_beeps_, 1);
+    }
 }
 
 TEST_F(MainWindowTest, DigitsTypedIntoCellsUndoAndRedo) {
@@ -193,6 +197,29 @@ TEST_F(MainWindowTest, HelpMenuOpensPagesAndEveryControlHasAName) {
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << spec.label;
         }
     }
+}
+
+TEST_F(MainWindowTest, EscapeMinimisesInsteadOfClosing) {
+    auto window = open_window(program_);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, TellAFriendPreparesAMailWithCaptionAndText) {
+    std::vector<std::string> addresses;
+    runtime::set_desktop_listener([&addresses](const std::string& url) {
+        addresses.push_back(url);
+        return true;
+    });
+    auto window = open_window(program_);
+    answer_menu(4);  // help, FAQ, updates, Tell a friend, About
+    QTest::mouseClick(window->controls().button(control::kHelpMenu), Qt::LeftButton);
+    window->timer_tick();
+    runtime::set_desktop_listener({});
+    ASSERT_EQ(addresses.size(), 1u);
+    EXPECT_TRUE(addresses[0].starts_with("mailto:?subject=ReDiZi%20-%20Quorbel")) << addresses[0];
+    EXPECT_NE(addresses[0].find("body=Hi."), std::string::npos) << addresses[0];
 }
 
 }  // namespace
