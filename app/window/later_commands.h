@@ -20,5 +20,7 @@ void later_key(int key_code);
 void later_message_box(QWidget* parent, std::string_view text_1252);
 // Running a program with a file (exports): error beep.
 void later_run_program();
+// Saving the working puzzle when the window closes: comes with puzzle files.
+inline void later_save_working_puzzle() {}
 
 }  // namespace app::window

@@ -1,5 +1,6 @@
 #include "app/window/main_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "app/window/window_fonts.h"
 #include "app/window/window_icons.h"
 #include "board/view/board_widget.h"
+#include "runtime/clipboard.h"
 #include "runtime/window_messages.h"
 
 namespace app::window {
@@ -59,6 +61,12 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
 
     timer_.setInterval(kTimerMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::timer_tick);
+    // Paste is offered while the clipboard holds text.
+    const auto follow_clipboard = [this] {
+        if (!busy()) controls_->button(control::kPaste)->setEnabled(runtime::clipboard_has_text());
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, follow_clipboard);
+    follow_clipboard();
 
     apply_minimum_size();
     restore_placement();
@@ -153,7 +161,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::request_shut_down() {
     if (busy()) return;
-    // The working puzzle is saved here once puzzle files exist.
+    later_save_working_puzzle();
     save_placement();
     shutting_down_ = true;
     close();

@@ -159,15 +159,11 @@ class MainWindow : public QWidget, private WorkerEventSink {
     SkinKind skin_ = SkinKind::Blue;
 
     int pending_menu_ = 0;
-    bool pending_right_ = false;
-    int generation_level_ = 0;
     bool symmetric_ = true;
     int last_level_ = 3;
-    bool completion_reported_ = false;
     bool stay_on_top_ = false;
     bool closing_by_escape_ = false;
     bool shutting_down_ = false;
-    bool was_edit_mode_ = false;
 };
 
 }  // namespace app::window

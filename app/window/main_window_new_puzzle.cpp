@@ -114,10 +114,8 @@ bool MainWindow::start_generation(int level, bool from_batch) {
         }
         show_information(text);
     }
-    generation_level_ = level;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     board_->Snapshot();
-    completion_reported_ = true;
     controls_->progress()->setValue(0);
     puzzle_.MODUS &= ~board::kEditMode;
     board_->ClockCommand(board::clock_command::kReset);
@@ -164,11 +162,12 @@ void MainWindow::on_work_done() {
 void MainWindow::on_finished() {
     worker_->finish();
     if (batch_ != nullptr && batch_->active()) {
-        if (batch_->on_finished() == WindowBatch::Progress::NextPuzzle) return;
-        back_to_idle();
+        const WindowBatch::Progress progress = batch_->on_finished();
+        board_->Refresh(true);
+        board_widget_->repaint_all();
+        if (progress == WindowBatch::Progress::Ended) back_to_idle();
         return;
     }
-    generation_level_ = 0;
     hide_information();
     board_->Snapshot();
     back_to_idle();
@@ -199,6 +198,8 @@ void MainWindow::cancel_worker() {
     if (batch_ != nullptr && batch_->active()) batch_->stop();
 }
 
+// The silent check, window events and the play list come with the solver
+// jobs and the play list.
 void MainWindow::on_check_failed() {
     later_command(control::kTest, false);
 }
