@@ -19,6 +19,7 @@ namespace {
 constexpr int kMargin = 6;
 constexpr int kGap = 4;
 constexpr int kMarkerWidth = 24;
+constexpr int kSmallestBoard = 220;
 
 // The command panel below the OK button and the bar: two controls a row
 // (0 = the row's only control, spanning the panel). The last two rows keep
@@ -48,8 +49,13 @@ void MainWindow::place_controls() {
             if (const auto* button = qobject_cast<QAbstractButton*>(controls_->widget(number));
                 button != nullptr && pair[1] != 0)
                 button_width = std::max(button_width, button->sizeHint().width() + 4);
-    button_width = std::min(button_width, 140);
     const int panel_width = 2 * button_width + kGap;
+    // Long texts (some languages) widen the window rather than being cut.
+    const int content_width = 2 * kMargin + kSmallestBoard + 3 * kGap + kMarkerWidth + panel_width;
+    if (content_width > minimumWidth()) {
+        setMinimumWidth(content_width);
+        if (width() < content_width) return;  // laid out again at the new width
+    }
     const int panel_left = width() - kMargin - panel_width;
 
     // Spare height widens the gaps a little; the rest goes above the bottom rows.
@@ -104,6 +110,7 @@ void MainWindow::place_controls() {
 
 void MainWindow::apply_minimum_size() {
     setMinimumSize(units_to_pixels(kMinimumWidthUnits, kMinimumHeightUnits));
+    place_controls();
 }
 
 void MainWindow::restore_placement() {

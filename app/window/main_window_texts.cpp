@@ -28,7 +28,7 @@ void MainWindow::apply_texts() {
         ->setIcon(icon_named(stay_on_top_ ? "~PINTOP.ICO" : "~PIN.ICO"));
     if (stay_on_top_) set_stay_on_top(true);
     update_caption();
-    place_controls();
+    apply_minimum_size();
 }
 
 void MainWindow::apply_skin() {

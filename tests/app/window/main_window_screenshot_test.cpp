@@ -66,5 +66,18 @@ TEST_F(MainWindowScreenshot, CandidatesStrikeOutColourMarkAndConflict) {
     save(*window, QStringLiteral("main_window_marks.png"));
 }
 
+TEST_F(MainWindowScreenshot, LongerTextsOfAnotherLanguageStillFit) {
+    program_.settings().write("Options", "CurLanguage", "3");
+    WindowProgram german(user_);
+    auto window = open_window(german);
+    for (const ControlSpec& spec : control_list()) {
+        const auto* button =
+            qobject_cast<const QAbstractButton*>(window->controls().widget(spec.number));
+        if (button == nullptr || !button->isVisible() || button->text().isEmpty()) continue;
+        EXPECT_LE(button->sizeHint().width(), button->width() + 4) << spec.label;
+    }
+    save(*window, QStringLiteral("main_window_german.png"));
+}
+
 }  // namespace
 }  // namespace app::window
