@@ -5,9 +5,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <vector>
 
+#include "app/window/about_window.h"
 #include "app/window/window_fonts.h"
 #include "app/window/window_layout.h"
 #include "runtime/desktop.h"
@@ -220,6 +222,29 @@ TEST_F(MainWindowTest, TellAFriendPreparesAMailWithCaptionAndText) {
     ASSERT_EQ(addresses.size(), 1u);
     EXPECT_TRUE(addresses[0].starts_with("mailto:?subject=ReDiZi%20-%20Quorbel")) << addresses[0];
     EXPECT_NE(addresses[0].find("body=Hi."), std::string::npos) << addresses[0];
+}
+
+TEST_F(MainWindowTest, AboutShowsTheVersionAndChoosesALanguage) {
+    auto window = open_window(program_);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        QStringList texts;
+        for (const QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.join('|').contains(QStringLiteral("Version 10.09")))
+            << texts.join('|').toStdString();
+        auto* languages = about->findChild<QListWidget*>();
+        ASSERT_NE(languages, nullptr);
+        ASSERT_EQ(languages->count(), 3);
+        emit languages->itemActivated(languages->item(0));  // Norsk
+        seen = true;
+        about->accept();
+    });
+    window->press(control::kAbout);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(program_.settings().read_text("Options", "CurLanguage"), "1");
+    EXPECT_TRUE(window->windowTitle().startsWith("ReDiZi - quorbelen"));
 }
 
 }  // namespace
