@@ -74,6 +74,10 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
 
 MainWindow::~MainWindow() {
     timer_.stop();
+    // The widget goes while the board it shows is still there: losing the
+    // focus on the way out tells the board.
+    delete board_widget_;
+    board_widget_ = nullptr;
     batch_.reset();
     worker_.reset();  // stops and joins a job still at work
 }
