@@ -35,11 +35,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     install_board_accessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAttribute(Qt::WA_KeyCompression, false);
     set_fonts();
 }
-
-BoardWidget::~BoardWidget() = default;
 
 void BoardWidget::set_board(board::Board* board) {
     board_ = board;
@@ -120,10 +117,12 @@ int BoardWidget::key_for_symbol(unsigned char symbol) const {
     return board::kNoKey;
 }
 
+QString BoardWidget::font_face() const {
+    return board_ != nullptr ? runtime::from_1252(board_->FontName()) : QStringLiteral("Arial");
+}
+
 int BoardWidget::font_charset(int code_page) const {
-    const QString face =
-        board_ != nullptr ? runtime::from_1252(board_->FontName()) : QString("Arial");
-    if (QFontDatabase::writingSystems(face).contains(QFontDatabase::Symbol))
+    if (QFontDatabase::writingSystems(font_face()).contains(QFontDatabase::Symbol))
         return board::kSymbolCharset;
     return board::charset_of_code_page(code_page);
 }
@@ -173,9 +172,7 @@ void BoardWidget::set_fonts(std::string_view face) {
         if (!face.empty()) board_->SetFontFace(face);
         board_->KeyboardChanged();
     }
-    const QString family =
-        board_ != nullptr ? runtime::from_1252(board_->FontName()) : QString("Arial");
-    fonts_ = make_board_fonts(family, font_heights(geometry_.font_size));
+    fonts_ = make_board_fonts(font_face(), font_heights(geometry_.font_size));
     update();
 }
 
@@ -241,7 +238,8 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
 void BoardWidget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     caret_timer_.stop();
-    if (board_ != nullptr) board_->FocusLost();
+    // A popup menu hands the focus back when it closes.
+    if (board_ != nullptr && event->reason() != Qt::PopupFocusReason) board_->FocusLost();
     update_cell(current_cell());
 }
 

@@ -39,12 +39,12 @@ class BoardWidget : public QWidget {
 
   public:
     explicit BoardWidget(QWidget* parent = nullptr);
-    ~BoardWidget() override;
 
     void set_board(board::Board* board);
     board::Board* board() const { return board_; }
 
-    // The drawing side of board::BoardView.
+    // The drawing side of board::BoardView. The caret shows whenever the
+    // widget has the focus, whatever focus_cell()'s caret flag says.
     void redraw_cell(int cell);
     void repaint_all();
     void font_changed();
@@ -95,6 +95,8 @@ class BoardWidget : public QWidget {
 
   private:
     bool busy() const;
+    // The board font's face ("Arial" when none is stored).
+    QString font_face() const;
     int current_cell() const;
     QRect local_cell_rect(int cell) const;
     void select(int cell);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "runtime/menu_text.h"
 #include "tests/dialogs/language_test_support.h"
 
 namespace {
@@ -45,6 +50,39 @@ TEST_F(NewPuzzleMenu, EditModeGreysRestoreEvenWithAnOriginal) {
     const std::string menu = new_puzzle_menu_text(language, state);
     EXPECT_EQ(menu.substr(menu.find('{')),
               "{~Restore|Mark|-|Show candidates|Reset candidates|-|+Edit}");
+}
+
+// The menu service numbers the items of the text; each number means the
+// item that carries it.
+TEST_F(NewPuzzleMenu, EachItemNumberMeansTheItemShownUnderIt) {
+    const runtime::MenuTree tree =
+        runtime::parse_menu_text(new_puzzle_menu_text(language, {5, true, false, true, true}));
+    ASSERT_EQ(tree.item_count, 13);
+    const std::pair<NewPuzzleCommand, std::string_view> expected[] = {
+        {NewPuzzleCommand::EmptyPuzzle, "Empty"},
+        {NewPuzzleCommand::RestoreOriginal, "Restore"},
+        {NewPuzzleCommand::MarkOriginal, "Mark"},
+        {NewPuzzleCommand::ShowCandidates, "Show candidates"},
+        {NewPuzzleCommand::RestoreCandidates, "Reset candidates"},
+        {NewPuzzleCommand::Edit, "Edit"},
+    };
+    const std::string_view levels[] = {"Very Easy", "Easy",   "Middle",      "Hard",
+                                       "Very Hard", "Expert", "Super Sudoku"};
+    for (int number = 1; number <= tree.item_count; ++number) {
+        const runtime::MenuEntry* entry = runtime::find_menu_item(tree, number);
+        ASSERT_NE(entry, nullptr) << number;
+        const std::string label = runtime::menu_label_text(*entry);
+        const app::window::NewPuzzleChoice choice = new_puzzle_choice(number);
+        if (choice.command == NewPuzzleCommand::Level) {
+            EXPECT_EQ(label, levels[choice.level - 1]) << number;
+            EXPECT_EQ(entry->shortcut, choice.level == 5 ? "F4" : "") << number;
+            continue;
+        }
+        const auto found = std::ranges::find(expected, choice.command,
+                                             &std::pair<NewPuzzleCommand, std::string_view>::first);
+        ASSERT_NE(found, std::end(expected)) << number;
+        EXPECT_EQ(label, found->second) << number;
+    }
 }
 
 TEST(NewPuzzleChoice, ItemNumbersFollowTheMenuOrder) {
