@@ -1,23 +1,25 @@
 // The redizi program: takes the instance lock, reads the command line and
-// settles the settings, then runs what the command line asks for.
+// settles the settings, then runs the main window (a batch run too runs
+// inside it; without a display it runs on the offscreen platform).
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <system_error>
 
-#include "app/engine_generation.h"
-#include "app/headless_batch.h"
 #include "app/program_names.h"
 #include "app/startup.h"
+#include "app/window/window_program.h"
 #include "runtime/platform_choice.h"
 #include "utility/instance_lock.h"
 #include "utility/program_files.h"
 #include "utility/special_folders.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     const utility::InstanceLock lock(utility::runtime_folder(), app::kInstanceLockName);
     const std::optional<std::filesystem::path> program_folder = utility::own_program_folder();
     if (!program_folder) {
@@ -34,16 +36,5 @@ int main(int argc, char** argv) {
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     app::StartedProgram program = app::start_program(arguments, *program_folder, working_folder,
                                                      app::user_folders_from_environment());
-    if (program.options.batch_count < 1) {
-        std::fputs("ReDiZi: nothing to do without a window; a batch run needs /count: and /file:\n",
-                   stderr);
-        return 0;
-    }
-    app::EngineGeneration generation(app::clock_seed());
-    return app::run_headless_batch(
-        program.options,
-        [&generation](int level, bool symmetric) { return generation.generate(level, symmetric); },
-        [&generation](std::int32_t low, std::int32_t high) {
-            return generation.random_in(low, high);
-        });
+    return app::window::run_window_program(argc, argv, program, started);
 }

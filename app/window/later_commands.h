@@ -1,0 +1,26 @@
+// Commands whose windows and jobs are not built yet: solving and checking,
+// cell and colour menus, files, printing, the play list, the settings window
+// and the program's message boxes. Each gives the error beep and does
+// nothing; the issue that builds a command replaces its entry here.
+#pragma once
+
+#include <string_view>
+
+class QWidget;
+
+namespace app::window {
+
+// A control whose command is still to come (Solve, Check, Info, hint, copy,
+// paste, open, save, print, settings, marker buttons ...): error beep.
+void later_command(int control_number, bool right);
+// A key the board passes on whose command is still to come (the cell menu,
+// double click, Ctrl+digit, Alt+letter ...): error beep.
+void later_key(int key_code);
+// The program's own message box: until it exists, a plain one.
+void later_message_box(QWidget* parent, std::string_view text_1252);
+// Running a program with a file (exports): error beep.
+void later_run_program();
+// Saving the working puzzle when the window closes: comes with puzzle files.
+inline void later_save_working_puzzle() {}
+
+}  // namespace app::window

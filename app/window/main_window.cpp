@@ -1,0 +1,190 @@
+#include "app/window/main_window.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdlib>
+#include <utility>
+
+#include "app/engine_generation.h"
+#include "app/window/generation_worker.h"
+#include "app/window/later_commands.h"
+#include "app/window/window_batch.h"
+#include "app/window/window_board_view.h"
+#include "app/window/window_fonts.h"
+#include "app/window/window_icons.h"
+#include "board/view/board_widget.h"
+#include "runtime/clipboard.h"
+#include "runtime/window_messages.h"
+
+namespace app::window {
+
+namespace {
+
+constexpr int kTimerMilliseconds = 500;
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services) : services_(std::move(services)) {
+    setObjectName(QStringLiteral("REDIZI"));
+    setWindowIcon(program_icon());
+    setFont(window_font(services_.global));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    controls_ = new WindowControls(this);
+    connect(controls_, &WindowControls::pressed, this,
+            [this](int number, bool right) { press(number, right); });
+
+    board_widget_ = new board_view::BoardWidget(this);
+    board_widget_->setObjectName(QStringLiteral("?BOARD"));
+    board_view_ = std::make_unique<WindowBoardView>(*this, *board_widget_);
+    switches_.mouse_wheel = services_.global.mouse_wheel;
+    switches_.mark_givens = marks_original_givens(services_.settings);
+    board_ = std::make_unique<board::Board>(
+        *board_view_, board::PuzzleBlocks{val_, puzzle_, strikeouts_}, switches_);
+    board_widget_->set_board(board_.get());
+    connect(board_widget_, &board_view::BoardWidget::key_passed, this, &MainWindow::key_from_board);
+    board_->InitBoard();
+
+    // The window settings of the last run.
+    last_level_ = read_last_gen(services_.settings);
+    symmetric_ = true;
+    board_->SetMaxUndo(read_max_undo(services_.settings));
+    worker_ = std::make_unique<GenerationWorker>(worker_state_, clock_seed());
+
+    apply_skin();
+    apply_texts();
+    update_caption();
+    make_shortcuts();
+    show_time();
+
+    timer_.setInterval(kTimerMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::timer_tick);
+    // Paste is offered while the clipboard holds text.
+    const auto follow_clipboard = [this] {
+        if (!busy()) controls_->button(control::kPaste)->setEnabled(runtime::clipboard_has_text());
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, follow_clipboard);
+    follow_clipboard();
+
+    apply_minimum_size();
+    restore_placement();
+}
+
+MainWindow::~MainWindow() {
+    timer_.stop();
+    // The widget goes while the board it shows is still there: losing the
+    // focus on the way out tells the board.
+    delete board_widget_;
+    board_widget_ = nullptr;
+    batch_.reset();
+    worker_.reset();  // stops and joins a job still at work
+}
+
+int MainWindow::exit_code() const {
+    if (batch_ == nullptr) return 0;
+    const BatchSummary& summary = batch_->summary();
+    return summary.not_generated == 0 && summary.not_written == 0 ? 0 : 1;
+}
+
+bool MainWindow::edit_mode() const {
+    return board::is_edit_mode(puzzle_);
+}
+
+void MainWindow::open() {
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    const bool design_size = held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::ShiftModifier);
+    const bool maximize = take_maximized_at_close(services_.settings) && !design_size;
+    if (design_size) resize(design_window_size());
+    maximize ? showMaximized() : show();
+    board_widget_->setEnabled(true);
+    QTimer::singleShot(0, this, [this] {
+        if (services_.options.batch_count >= 1) {
+            start_batch();
+            return;
+        }
+        if (services_.options.batch_count == -1) {
+            // The silent check of a puzzle file comes with the solver jobs.
+            later_command(control::kOk, false);
+            return;
+        }
+        back_to_idle();
+    });
+}
+
+void MainWindow::timer_tick() {
+    if (pending_menu_ != 0) {
+        timer_.stop();
+        const int number = pending_menu_;
+        show_pending_menu(number);
+        pending_menu_ = 0;
+        timer_.setInterval(kTimerMilliseconds);
+        if (!edit_mode()) timer_.start();
+        return;
+    }
+    if (busy()) return;  // the clock stands still while a worker runs
+    if (information_.tick()) hide_information();
+    board_->ClockCommand(board::clock_command::kStep);
+    show_time();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (const runtime::WindowMessage* message = runtime::WindowMessageEvent::message_of(event)) {
+        const bool batch_has_more = batch_ != nullptr && batch_->has_more();
+        dispatch_worker_message(*message, *this, batch_has_more);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool by_escape = std::exchange(closing_by_escape_, false);
+    if (shutting_down_) {
+        event->accept();
+        return;
+    }
+    if (busy()) {
+        const CloseDecision decision = worker_state_.on_system_close();
+        if (decision.action == CloseDecision::Action::EndProgram) {
+            // The worker ignored every stop request: end at once.
+            save_placement();
+            std::_Exit(decision.exit_code);
+        }
+        event->ignore();
+        return;
+    }
+    if (by_escape) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
+    event->ignore();
+    request_shut_down();
+}
+
+void MainWindow::request_shut_down() {
+    if (busy()) return;
+    later_save_working_puzzle();
+    save_placement();
+    shutting_down_ = true;
+    close();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place_controls();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint_skin(painter, rect(), skin_);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && stay_on_top_)
+        set_stay_on_top(true);
+    QWidget::changeEvent(event);
+}
+
+}  // namespace app::window

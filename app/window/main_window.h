@@ -1,0 +1,169 @@
+// The main window: the board with its marker column on the left, the command
+// panel on the right, the information line under the board. It owns the
+// puzzle blocks, the board and the one background worker, and routes every
+// control, key and worker message; each command family lives in a file of its
+// own (main_window_*.cpp).
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/settings_keys.h"
+#include "app/start_options.h"
+#include "app/window/information_line.h"
+#include "app/window/skin.h"
+#include "app/window/window_controls.h"
+#include "app/window/worker_messages.h"
+#include "app/window/worker_state.h"
+#include "board/board.h"
+#include "board/puzzle_blocks.h"
+#include "dialogs/help_links.h"
+#include "dialogs/language_module.h"
+#include "runtime/popup_menu.h"
+#include "utility/profile.h"
+
+namespace board_view {
+class BoardWidget;
+}
+
+namespace app::window {
+
+class GenerationWorker;
+class WindowBatch;
+class WindowBoardView;
+
+// What the window works with; all owned by the program's start.
+struct MainWindowServices {
+    utility::Profile& settings;
+    dialogs::LanguageModule& language;
+    dialogs::HelpLinks& help;
+    const GlobalSettings& global;
+    StartOptions& options;
+    std::filesystem::path settings_folder;
+};
+
+class MainWindow : public QWidget, private WorkerEventSink {
+    Q_OBJECT
+  public:
+    explicit MainWindow(MainWindowServices services);
+    ~MainWindow() override;
+
+    // Shows the window as its settings ask, then opens the start-up puzzle
+    // or starts the batch.
+    void open();
+
+    // A control pressed, as the mouse or its key presses it.
+    void press(int number, bool right = false);
+    // One tick of the window timer.
+    void timer_tick();
+
+    board::Board& board() { return *board_; }
+    board_view::BoardWidget& board_widget() { return *board_widget_; }
+    WindowControls& controls() { return *controls_; }
+    const InformationLine& information_line() const { return information_; }
+    bool busy() const { return worker_state_.busy(); }
+    const WorkerState& worker_state() const { return worker_state_; }
+    int pending_menu() const { return pending_menu_; }
+    int last_level() const { return last_level_; }
+    bool edit_mode() const;
+    QTimer& timer() { return timer_; }
+    // The exit code the program ends with: 1 when a batch puzzle could not be
+    // generated or written, 0 otherwise.
+    int exit_code() const;
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    friend class WindowBoardView;
+
+    // Layout (main_window_layout.cpp).
+    void place_controls();
+    void apply_minimum_size();
+    void restore_placement();
+    void save_placement();
+
+    // Texts and looks (main_window_texts.cpp).
+    void apply_texts();
+    void apply_skin();
+    void update_caption();
+    void show_time();
+    void show_information_colours(bool batch);
+    dialogs::LangKey ok_key() const;
+
+    // Commands (main_window_commands.cpp).
+    void make_shortcuts();
+    bool refused_while_busy(int number);
+    void run_command(int number, bool right);
+    void key_from_board(int key_code);
+    void toggle_candidates();
+    void undo_redo(int step);
+    void show_information(std::string_view text, std::string_view help_context = {});
+    void hide_information();
+
+    // New puzzles and the worker (main_window_new_puzzle.cpp).
+    void new_puzzle_menu(bool symmetric, bool at_once);
+    void show_new_puzzle_menu();
+    void choose_new_puzzle(int item, bool right_button);
+    void empty_puzzle();
+    bool start_generation(int level, bool from_batch);
+    void back_to_idle();
+    void cancel_worker();
+    void start_batch();
+    void on_progress(int value) override;
+    void on_work_done() override;
+    void on_finished() override;
+    void on_check_failed() override;
+    void on_window_event(int event) override;
+    void on_completed_shown() override;
+    void restore_ok_button_text() override;
+
+    // Menus and small windows (main_window_menus.cpp).
+    void defer_menu(int number);
+    void show_pending_menu(int number);
+    void language_menu();
+    void select_language(int number);
+    void help_menu();
+    void open_help(std::string_view page, bool home = false);
+    void tell_a_friend();
+    void show_about();
+    void set_stay_on_top(bool on);
+    QPoint menu_position(int number) const;
+    runtime::MenuLook menu_look() const;
+
+    // Closing.
+    void request_shut_down();
+    bool shut_down_allowed();
+
+    MainWindowServices services_;
+    board::VAL val_{};
+    board::PUZZLE puzzle_{};
+    board::STRIKEOUTS strikeouts_{};
+    board::BoardSwitches switches_;
+    WindowControls* controls_ = nullptr;
+    board_view::BoardWidget* board_widget_ = nullptr;
+    std::unique_ptr<WindowBoardView> board_view_;
+    std::unique_ptr<board::Board> board_;
+    WorkerState worker_state_;
+    std::unique_ptr<GenerationWorker> worker_;
+    std::unique_ptr<WindowBatch> batch_;
+    InformationLine information_;
+    QTimer timer_;
+    SkinKind skin_ = SkinKind::Blue;
+
+    int pending_menu_ = 0;
+    bool symmetric_ = true;
+    int last_level_ = 3;
+    bool stay_on_top_ = false;
+    bool closing_by_escape_ = false;
+    bool shutting_down_ = false;
+};
+
+}  // namespace app::window

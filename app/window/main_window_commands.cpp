@@ -1,0 +1,164 @@
+// Routing of controls and keys: what the window accepts while a worker runs,
+// and which command each control starts.
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "app/window/cell_navigation.h"
+#include "app/window/later_commands.h"
+#include "app/window/main_window.h"
+#include "board/view/board_widget.h"
+#include "runtime/beep.h"
+#include "runtime/text_codec.h"
+
+namespace app::window {
+
+namespace {
+
+void error_beep() {
+    runtime::beep(runtime::Beep::Error);
+}
+
+}  // namespace
+
+void MainWindow::make_shortcuts() {
+    const auto add = [this](const QKeySequence& keys, int number, bool right) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, number, right] {
+            // Keys are swallowed while a worker runs; Cancel still works.
+            if (busy() && number != control::kOk) return;
+            press(number, right);
+        });
+    };
+    for (const ControlSpec& spec : control_list())
+        if (!spec.key.empty())
+            add(QKeySequence(
+                    QString::fromLatin1(spec.key.data(), static_cast<qsizetype>(spec.key.size()))),
+                spec.number, false);
+    add(QKeySequence(QStringLiteral("Ctrl+Enter")), control::kOk, false);
+    add(QKeySequence(QStringLiteral("Ctrl+Shift+C")), control::kCopy, true);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        closing_by_escape_ = true;
+        close();
+    });
+}
+
+void MainWindow::press(int number, bool right) {
+    if (number != control::kHelp && number != control::kHelpMenu) hide_information();
+    if (refused_while_busy(number)) return;
+    run_command(number, right);
+}
+
+bool MainWindow::refused_while_busy(int number) {
+    if (!busy()) return false;
+    switch (number) {
+        case control::kOk:
+            cancel_worker();
+            break;
+        case control::kShowTip:
+            toggle_candidates();
+            error_beep();
+            break;
+        case control::kClose:
+            worker_state_.press_close_button();
+            break;
+        default:
+            error_beep();
+            break;
+    }
+    return true;
+}
+
+void MainWindow::run_command(int number, bool right) {
+    switch (number) {
+        case control::kRefresh:
+            board_->Refresh(false);
+            apply_texts();
+            update();
+            return;
+        case control::kGenerate:
+            start_generation(last_level_, false);
+            return;
+        case control::kHelp:
+            open_help("help/?id=" + information_.help_context());
+            return;
+        case control::kAbout:
+            show_about();
+            return;
+        case control::kShowTip:
+            toggle_candidates();
+            return;
+        case control::kLanguage:
+            defer_menu(number);
+            return;
+        case control::kStayOnTop:
+            set_stay_on_top(!stay_on_top_);
+            return;
+        case control::kHelpMenu:
+            defer_menu(number);
+            return;
+        case control::kUndo:
+            undo_redo(-1);
+            return;
+        case control::kRedo:
+            undo_redo(1);
+            return;
+        case control::kNew:
+            new_puzzle_menu(!right, !right);
+            return;
+        case control::kClose:
+            request_shut_down();
+            return;
+        default:
+            later_command(number, right);
+            return;
+    }
+}
+
+void MainWindow::key_from_board(int key_code) {
+    if (busy()) return;
+    switch (key_code) {
+        case board::key::kCopy:
+            press(control::kCopy);
+            return;
+        case board::key::kPaste:
+            press(control::kPaste);
+            return;
+        default:
+            break;
+    }
+    const int from = board_->current_cell();
+    const int to = cell_after_key(from, key_code);
+    if (key_code >= board::key::kPageUp && key_code <= board::key::kDown) {
+        board_->FocusCell(to, true);
+        return;
+    }
+    later_key(key_code);
+}
+
+void MainWindow::toggle_candidates() {
+    puzzle_.SHOWTIP = puzzle_.SHOWTIP != 0 ? 0 : 1;
+    controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
+    board_->Refresh(false);
+    board_widget_->repaint_all();
+}
+
+void MainWindow::undo_redo(int step) {
+    if (board_->UndoRedo(step) == 0) error_beep();
+    board_widget_->repaint_all();
+}
+
+void MainWindow::show_information(std::string_view text, std::string_view help_context) {
+    information_.show(text, help_context);
+    controls_->string_info()->setText(runtime::from_1252(text));
+    controls_->string_info()->show();
+}
+
+void MainWindow::hide_information() {
+    if (!information_.visible() && !controls_->string_info()->isVisible()) return;
+    information_.hide();
+    controls_->string_info()->hide();
+}
+
+}  // namespace app::window

@@ -1,0 +1,141 @@
+// Where the controls go: the board takes what the command panel and the
+// marker column leave, the information line sits under the board, and the
+// marker column shows as many colour buttons as its height allows.
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/window/main_window.h"
+#include "app/window/window_fonts.h"
+#include "app/window/window_layout.h"
+#include "app/window/window_placement.h"
+#include "board/view/board_widget.h"
+
+namespace app::window {
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kGap = 4;
+constexpr int kMarkerWidth = 24;
+constexpr int kSmallestBoard = 220;
+
+// The command panel below the OK button and the bar: two controls a row
+// (0 = the row's only control, spanning the panel). The last two rows keep
+// to the bottom of the window.
+constexpr int kRows[][2] = {
+    {control::kNew, control::kOpen},
+    {control::kSave, control::kPrint},
+    {control::kCopy, control::kPaste},
+    {control::kUndo, control::kRedo},
+    {control::kHint, control::kSolveNext},
+    {control::kTest, control::kInfo},
+    {control::kShowTip, 0},
+    {control::kLanguage, control::kSettings},
+    {control::kHelpMenu, control::kTimeUsed},
+    {control::kStayOnTop, control::kClose},
+};
+constexpr int kBottomRows = 2;
+
+}  // namespace
+
+void MainWindow::place_controls() {
+    const QFontMetrics metrics(font());
+    const int row = metrics.height() + 10;
+    int button_width = 72;
+    for (const auto& pair : kRows)
+        for (const int number : pair)
+            if (const auto* button = qobject_cast<QAbstractButton*>(controls_->widget(number));
+                button != nullptr && pair[1] != 0)
+                button_width = std::max(button_width, button->sizeHint().width() + 4);
+    const int panel_width = 2 * button_width + kGap;
+    // Long texts (some languages) widen the window rather than being cut.
+    const int content_width = 2 * kMargin + kSmallestBoard + 3 * kGap + kMarkerWidth + panel_width;
+    if (content_width > minimumWidth()) {
+        setMinimumWidth(content_width);
+        if (width() < content_width) return;  // laid out again at the new width
+    }
+    const int panel_left = width() - kMargin - panel_width;
+
+    // Spare height widens the gaps a little; the rest goes above the bottom rows.
+    const int rows = static_cast<int>(std::size(kRows));
+    const int ok_height = row + row / 2 + 4;
+    const int needed = ok_height + 8 + rows * row;
+    const int gap = std::clamp((height() - 2 * kMargin - needed) / (rows + 2), 2, 8);
+    int y = kMargin;
+    controls_->button(control::kOk)->setGeometry(panel_left, y, panel_width, ok_height);
+    controls_->button(control::kOk)->setIconSize(QSize(row - 4, row - 4));
+    y += ok_height + gap;
+    controls_->progress()->setGeometry(panel_left, y, panel_width, 8);
+    y += 8 + gap;
+    for (int index = 0; index < rows; ++index) {
+        if (index == rows - kBottomRows)
+            y = std::max(y, height() - kMargin - kBottomRows * row - (kBottomRows - 1) * gap);
+        const auto& pair = kRows[index];
+        if (pair[1] == 0) {
+            controls_->widget(pair[0])->setGeometry(panel_left, y, panel_width, row);
+        } else {
+            controls_->widget(pair[0])->setGeometry(panel_left, y, button_width, row);
+            controls_->widget(pair[1])->setGeometry(panel_left + button_width + kGap, y,
+                                                    button_width, row);
+        }
+        y += row + gap;
+    }
+
+    // Marker column: strike-outs, then the colours that fit.
+    const int marker_left = panel_left - kGap - kMarkerWidth - kGap;
+    const int group_height = height() - 2 * kMargin;
+    const int shown_colours = shown_hideable_colours(height_in_units(group_height));
+    const int shown = control::kFirstHideable - control::kStrikeOut0 + shown_colours;
+    const int pitch = std::min(kMarkerWidth, group_height / std::max(shown, 1));
+    for (int number = control::kStrikeOut0; number <= control::kColourPurple; ++number) {
+        QWidget* button = controls_->widget(number);
+        const int index = number - control::kStrikeOut0;
+        button->setVisible(index < shown);
+        button->setGeometry(marker_left, kMargin + index * pitch, kMarkerWidth, pitch - 2);
+        static_cast<QAbstractButton*>(button)->setIconSize(QSize(pitch - 8, pitch - 8));
+    }
+
+    // The board and the information line under it.
+    const int info_height = metrics.height() + 6;
+    const int board_width = std::max(0, marker_left - kGap - kMargin);
+    const int board_height = std::max(0, height() - 2 * kMargin - info_height - 2);
+    const int side = std::min(board_width, board_height);
+    board_widget_->setGeometry(kMargin, kMargin, side, side);
+    board_widget_->layout_board(read_line_thickness(services_.settings));
+    const QRect grid = board_widget_->grid_rect().translated(board_widget_->pos());
+    controls_->string_info()->setGeometry(grid.x(), grid.bottom() + 3, grid.width(), info_height);
+}
+
+void MainWindow::apply_minimum_size() {
+    setMinimumSize(units_to_pixels(kMinimumWidthUnits, kMinimumHeightUnits));
+    place_controls();
+}
+
+void MainWindow::restore_placement() {
+    resize(design_window_size());
+    const std::optional<WindowPlacement> stored = read_window_placement(services_.settings);
+    if (!stored) return;
+    QRect wanted = placement_to_pixels(*stored);
+    wanted.setSize(wanted.size().expandedTo(minimumSize()));
+    // A position from another screen layout must not hide the window.
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && !screen->availableGeometry().intersects(wanted))
+        wanted.moveTopLeft(screen->availableGeometry().topLeft());
+    resize(wanted.size());
+    move(wanted.topLeft());
+}
+
+void MainWindow::save_placement() {
+    write_last_gen(services_.settings, last_level_);
+    ClosingWindow closing;
+    closing.minimized = isMinimized();
+    closing.maximized = isMaximized() && !closing.minimized;
+    const QRect normal = closing.maximized ? normalGeometry() : QRect(pos(), size());
+    closing.normal = pixels_to_placement(normal);
+    write_window_placement(services_.settings, closing);
+}
+
+}  // namespace app::window

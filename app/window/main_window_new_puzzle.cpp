@@ -1,0 +1,253 @@
+// New puzzles: the New button and its menu, F4, the generation on the worker
+// with its progress and Cancel, the batch run, and the way back to idle.
+#include <QApplication>
+#include <QProgressBar>
+
+#include "app/batch_writer.h"
+#include "app/engine_generation.h"
+#include "app/headless_board_view.h"
+#include "app/window/generation_worker.h"
+#include "app/window/later_commands.h"
+#include "app/window/main_window.h"
+#include "app/window/new_puzzle_menu.h"
+#include "app/window/puzzle_handover.h"
+#include "app/window/window_batch.h"
+#include "board/text_fields.h"
+#include "board/view/board_widget.h"
+#include "runtime/beep.h"
+#include "runtime/popup_menu.h"
+#include "runtime/text_codec.h"
+
+namespace app::window {
+
+namespace {
+
+using dialogs::LangKey;
+
+LangKey level_key(int level) {
+    return static_cast<LangKey>(static_cast<int>(LangKey::ItemNewPuzzle1) + level - 1);
+}
+
+}  // namespace
+
+void MainWindow::new_puzzle_menu(bool symmetric, bool deferred) {
+    symmetric_ = symmetric;
+    if (deferred) {
+        defer_menu(control::kNew);
+        return;
+    }
+    show_pending_menu(control::kNew);
+}
+
+void MainWindow::show_new_puzzle_menu() {
+    NewPuzzleMenuState state;
+    state.last_level = last_level_;
+    state.has_original = board_->count_givens() > 0;
+    state.edit_mode = edit_mode();
+    state.mark_original = switches_.mark_givens;
+    state.candidates_shown = puzzle_.SHOWTIP != 0;
+    const runtime::MenuChoice choice =
+        runtime::show_popup_menu(this, new_puzzle_menu_text(services_.language, state),
+                                 menu_position(control::kNew), menu_look());
+    choose_new_puzzle(choice.item, choice.right_button);
+}
+
+void MainWindow::choose_new_puzzle(int item, bool right_button) {
+    const NewPuzzleChoice choice = new_puzzle_choice(item);
+    switch (choice.command) {
+        case NewPuzzleCommand::None:
+            return;
+        case NewPuzzleCommand::EmptyPuzzle:
+            empty_puzzle();
+            return;
+        case NewPuzzleCommand::Level:
+            last_level_ = choice.level;
+            if (right_button) symmetric_ = false;
+            start_generation(choice.level, false);
+            return;
+        case NewPuzzleCommand::MarkOriginal:
+            switches_.mark_givens = !switches_.mark_givens;
+            services_.settings.write("Options", "MarkOrig", switches_.mark_givens ? "1" : "0");
+            board_widget_->repaint_all();
+            return;
+        case NewPuzzleCommand::ShowCandidates:
+            toggle_candidates();
+            return;
+        case NewPuzzleCommand::RestoreCandidates:
+            board_->ResetCandidates(true);
+            board_widget_->repaint_all();
+            return;
+        case NewPuzzleCommand::Edit:
+            puzzle_.MODUS ^= board::kEditMode;
+            update_caption();
+            controls_->set_ok_button(services_.language, ok_key());
+            return;
+        case NewPuzzleCommand::RestoreOriginal:
+            later_command(control::kNew, false);
+            return;
+    }
+}
+
+void MainWindow::empty_puzzle() {
+    board_->NewPuzzle(true);
+    board_->ClockCommand(board::clock_command::kReset);
+    controls_->set_ok_button(services_.language, ok_key());
+    update_caption();
+    // Until the ask box exists the hint goes to the information line.
+    show_information(services_.language.GetLangText(LangKey::InfoComplete), "new_empty");
+    board_->FocusCell(1, true);
+}
+
+bool MainWindow::start_generation(int level, bool from_batch) {
+    if (!from_batch) {
+        board_->SetLevel(level);
+        const std::string name = services_.language.GetLangText(level_key(std::clamp(level, 1, 8)));
+        board::set_field_text(val_.CAPTION, name);
+        std::string text;
+        if (level <= 2) {
+            text = name + (name.find("%s") == std::string::npos ? " ..." : "");
+        } else {
+            const std::string argument = level <= 8 ? "- " + name + " -" : std::string();
+            text = services_.language.GetLangText(LangKey::please_wait);
+            if (const auto at = text.find("%s"); at != std::string::npos)
+                text.replace(at, 2, argument);
+        }
+        show_information(text);
+    }
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    board_->Snapshot();
+    controls_->progress()->setValue(0);
+    puzzle_.MODUS &= ~board::kEditMode;
+    board_->ClockCommand(board::clock_command::kReset);
+    board_->ClockCommand(board::clock_command::kStop);
+    if (!worker_->start(level, symmetric_, this)) {
+        QApplication::restoreOverrideCursor();
+        runtime::beep(runtime::Beep::Error);
+        return false;
+    }
+    switches_.busy = true;
+    controls_->set_ok_button(services_.language, LangKey::BtnCancel);
+    controls_->button(control::kOk)->setCursor(Qt::PointingHandCursor);
+    board_->ColourMark(board::selector::kAll, board::kNoColour);
+    update_caption();
+    return true;
+}
+
+void MainWindow::on_progress(int value) {
+    if (worker_state_.marked_running()) controls_->progress()->setValue(value);
+}
+
+void MainWindow::on_work_done() {
+    controls_->progress()->setValue(100);
+    if (batch_ == nullptr || !batch_->active()) {
+        if (const auto result = worker_->take_result()) {
+            const std::string title(board::field_text(val_.CAPTION));
+            strikeouts_ = board::STRIKEOUTS{};
+            puzzle_handover(*result, val_, puzzle_);
+            board::set_field_text(val_.CAPTION, title);
+            board_->RecountValues();
+            board_->RecountGivens();
+            board_->Refresh(true);
+        }
+    }
+    const int level = board_->GetLevel();
+    if (level >= 1 && level <= 7)
+        board::set_field_text(val_.CAPTION, services_.language.GetLangText(level_key(level)));
+    update_caption();
+    board_widget_->repaint_all();
+    controls_->set_ok_button(services_.language,
+                             edit_mode() ? LangKey::BtnComplete : LangKey::BtnSolve);
+}
+
+void MainWindow::on_finished() {
+    worker_->finish();
+    if (batch_ != nullptr && batch_->active()) {
+        const WindowBatch::Progress progress = batch_->on_finished();
+        board_->Refresh(true);
+        board_widget_->repaint_all();
+        if (progress == WindowBatch::Progress::Ended) back_to_idle();
+        return;
+    }
+    hide_information();
+    board_->Snapshot();
+    back_to_idle();
+}
+
+void MainWindow::back_to_idle() {
+    if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+    controls_->button(control::kOk)->unsetCursor();
+    switches_.busy = false;
+    controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
+    controls_->set_ok_button(services_.language, ok_key());
+    timer_.setInterval(500);
+    timer_.start();
+    board_->ClockCommand(board::clock_command::kStart);
+    board_widget_->repaint_all();
+    controls_->progress()->setValue(0);
+    show_time();
+    board_->FocusCell(board_->current_cell() != 0 ? board_->current_cell() : 1, true);
+}
+
+void MainWindow::restore_ok_button_text() {
+    controls_->set_ok_button(services_.language,
+                             edit_mode() ? LangKey::BtnComplete : LangKey::BtnSolve);
+}
+
+void MainWindow::cancel_worker() {
+    worker_state_.request_cancel();
+    if (batch_ != nullptr && batch_->active()) batch_->stop();
+}
+
+// The silent check, window events and the play list come with the solver
+// jobs and the play list.
+void MainWindow::on_check_failed() {
+    later_command(control::kTest, false);
+}
+
+void MainWindow::on_window_event(int) {}
+
+void MainWindow::on_completed_shown() {}
+
+void MainWindow::start_batch() {
+    WindowBatchHooks hooks;
+    hooks.show_information = [this](std::string_view text) {
+        // Without a display nobody sees the window: the progress goes to
+        // standard error as well.
+        if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+            print_message(stderr, text);
+        show_information_colours(true);
+        information_.show_steady(text);
+        controls_->string_info()->setText(runtime::from_1252(text));
+        controls_->string_info()->show();
+    };
+    hooks.hide_information = [this] {
+        hide_information();
+        show_information_colours(false);
+    };
+    hooks.show_time_text = [this](std::string_view text) {
+        controls_->time_used()->setText(runtime::from_1252(text));
+    };
+    hooks.restore_elapsed_time = [this] { show_time(); };
+    hooks.start_generation = [this](int level, bool symmetric) {
+        symmetric_ = symmetric;
+        return start_generation(level, true);
+    };
+    hooks.request_close = [this] { QTimer::singleShot(0, this, [this] { request_shut_down(); }); };
+    WindowBatchWriting writing;
+    writing.render = [this](std::string_view format, const board::VAL&, const board::PUZZLE&) {
+        std::string text;
+        board_->RenderText(format, &text, kMaxRenderedBytes, false, true);
+        return text;
+    };
+    writing.show =
+        batch_message_sink([this](std::string_view text) { later_message_box(this, text); });
+    writing.level_texts = [this](int level) {
+        return services_.language.GetLangText(level_key(level));
+    };
+    batch_ =
+        std::make_unique<WindowBatch>(services_.options, BatchBlocks{val_, puzzle_, strikeouts_},
+                                      *worker_, std::move(hooks), std::move(writing), clock_seed());
+    if (!batch_->start()) back_to_idle();
+}
+
+}  // namespace app::window

@@ -1,0 +1,83 @@
+// Pictures of the window for a person to look at, saved in the build folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include "app/window/main_window.h"
+#include "app/window/window_fonts.h"
+#include "tests/app/window/window_fixture.h"
+
+namespace app::window {
+namespace {
+
+using test_support::WindowProgram;
+
+class MainWindowScreenshot : public test_support::WindowTest {
+  protected:
+    static void save(QWidget& window, const QString& name) {
+        QDir().mkpath(QStringLiteral(REDIZI_SCREENSHOT_DIR));
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(QStringLiteral(REDIZI_SCREENSHOT_DIR "/") + name));
+    }
+    WindowProgram program_{user_};
+};
+
+TEST_F(MainWindowScreenshot, DefaultSizeAfterALevelThreePuzzle) {
+    auto window = open_window(program_);
+    EXPECT_EQ(window->size(), design_window_size());
+    new_puzzle_from_menu(*window, 3);
+    ASSERT_TRUE(wait_idle(*window));
+    window->board().FocusCell(41, true);
+    save(*window, QStringLiteral("main_window_level3.png"));
+}
+
+TEST_F(MainWindowScreenshot, CandidatesStrikeOutColourMarkAndConflict) {
+    auto window = open_window(program_);
+    window->resize(720, 520);
+    new_puzzle_from_menu(*window, 3);
+    ASSERT_TRUE(wait_idle(*window));
+    board::Board& board = window->board();
+    QTest::mouseClick(window->controls().check_box(control::kShowTip), Qt::LeftButton);
+    ASSERT_NE(board.puzzle().SHOWTIP, 0);
+
+    // A digit that repeats a given of its row: a conflict.
+    int empty = 0;
+    int given_digit = 0;
+    for (int cell = 1; cell <= 81 && empty == 0; ++cell) {
+        if (board.val().V[cell] != 0) continue;
+        const int row_start = (cell - 1) / 9 * 9 + 1;
+        for (int other = row_start; other < row_start + 9; ++other)
+            if (board.val().V[other] != 0) {
+                empty = cell;
+                given_digit = board.val().V[other];
+                break;
+            }
+    }
+    ASSERT_NE(empty, 0);
+    board.FocusCell(empty, true);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<char>('0' + given_digit));
+    board.MarkConflicts();
+
+    board.SetStrikeOut(board.val().V[1] != 0 ? board.val().V[1] : 5, true);
+    board.FocusCell(81, true);
+    board.ColourMark(board::selector::kCurrent, 0x00FFFF);  // yellow
+    board.FocusCell(empty, true);
+    save(*window, QStringLiteral("main_window_marks.png"));
+}
+
+TEST_F(MainWindowScreenshot, LongerTextsOfAnotherLanguageStillFit) {
+    program_.settings().write("Options", "CurLanguage", "3");
+    WindowProgram german(user_);
+    auto window = open_window(german);
+    for (const ControlSpec& spec : control_list()) {
+        const auto* button =
+            qobject_cast<const QAbstractButton*>(window->controls().widget(spec.number));
+        if (button == nullptr || !button->isVisible() || button->text().isEmpty()) continue;
+        EXPECT_LE(button->sizeHint().width(), button->width() + 4) << spec.label;
+    }
+    save(*window, QStringLiteral("main_window_german.png"));
+}
+
+}  // namespace
+}  // namespace app::window
