@@ -160,7 +160,8 @@ void MainWindow::on_work_done() {
 }
 
 void MainWindow::on_finished() {
-    worker_->finish();
+    // A late finish of an earlier job must not end the one that runs now.
+    if (!worker_->finish()) return;
     if (batch_ != nullptr && batch_->active()) {
         const WindowBatch::Progress progress = batch_->on_finished();
         board_->Refresh(true);
