@@ -42,8 +42,9 @@ TEST_F(MainWindowBatchTest, WritesItsPuzzlesAndClosesTheWindowByItself) {
 }
 
 TEST_F(MainWindowBatchTest, CancelStopsALongGenerationAndTheWindowStays) {
-    // Super-XXL takes seconds: Cancel stops it long before.
-    WindowProgram program(user_, {"/c:50", "/f:out", "/l:8"});
+    // A puzzle with 17 givens is a search of minutes: Cancel stops it long
+    // before (Super-XXL is sometimes found at once, which made this flaky).
+    WindowProgram program(user_, {"/c:50", "/f:out", "/l:17"});
     auto window = program.make_window();
     window->open();
     ASSERT_TRUE(QTest::qWaitFor([&window] { return window->busy(); }, 5000));
