@@ -1,0 +1,61 @@
+// How the main window routes clicks, keys and timer ticks: which right clicks
+// are commands, what it takes while a worker runs, and what undo brings back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <fstream>
+
+#include "app/window/main_window.h"
+#include "tests/app/window/window_fixture.h"
+
+namespace app::window {
+namespace {
+
+using test_support::WindowProgram;
+
+class MainWindowCommandsTest : public test_support::WindowTest {
+  protected:
+    // The first empty cell of the window's puzzle, given its solution digit.
+    static int fill_first_empty_cell(MainWindow& window) {
+        for (int cell = 1; cell <= 81; ++cell) {
+            if (window.board().val().V[cell] != 0) continue;
+            window.board().FocusCell(cell, true);
+            QTest::keyClick(QApplication::focusWidget(),
+                            static_cast<char>('0' + window.board().puzzle().ORG[cell]));
+            return cell;
+        }
+        return 0;
+    }
+};
+
+TEST_F(MainWindowCommandsTest, RightClicksCountOnlyWhereTheyAreACommand) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    new_puzzle_from_menu(*window, 1);
+    ASSERT_TRUE(wait_idle(*window));
+    const int cell = fill_first_empty_cell(*window);
+    ASSERT_NE(cell, 0);
+    const int value = window->board().val().V[cell];
+    ASSERT_NE(value, 0);
+
+    const int beeps = error_beeps_;
+    for (const int number :
+         {control::kUndo, control::kLanguage, control::kHelpMenu, control::kOk, control::kClose})
+        QTest::mouseClick(window->controls().button(number), Qt::RightButton);
+    EXPECT_EQ(window->board().val().V[cell], value);
+    EXPECT_EQ(window->pending_menu(), 0);
+    EXPECT_EQ(error_beeps_, beeps);  // no Solve either
+    EXPECT_TRUE(window->isVisible());
+
+    // Where the right click is a command, it still works.
+    answer_menu(0);
+    QTest::mouseClick(window->controls().button(control::kNew), Qt::RightButton);
+    EXPECT_EQ(menus_shown_, 2);
+}
+
+}  // namespace
+}  // namespace app::window
