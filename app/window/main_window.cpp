@@ -140,10 +140,8 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     const bool by_escape = std::exchange(closing_by_escape_, false);
-    if (shutting_down_) {
-        event->accept();
-        return;
-    }
+    const bool shut_down = std::exchange(shutting_down_, false);
+    event->ignore();
     if (busy()) {
         const CloseDecision decision = worker_state_.on_system_close();
         if (decision.action == CloseDecision::Action::EndProgram) {
@@ -151,22 +149,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             save_placement();
             std::_Exit(decision.exit_code);
         }
-        event->ignore();
         return;
     }
-    if (by_escape) {
-        event->ignore();
+    if (by_escape && !shut_down) {
         showMinimized();
         return;
     }
-    event->ignore();
-    request_shut_down();
+    // The shut-down itself: a close request of the system becomes one here,
+    // since the window cannot start a second close while it handles this one.
+    later_save_working_puzzle();
+    save_placement();
+    event->accept();
 }
 
 void MainWindow::request_shut_down() {
     if (busy()) return;
-    later_save_working_puzzle();
-    save_placement();
     shutting_down_ = true;
     close();
 }

@@ -140,7 +140,6 @@ class MainWindow : public QWidget, private WorkerEventSink {
 
     // Closing.
     void request_shut_down();
-    bool shut_down_allowed();
 
     MainWindowServices services_;
     board::VAL val_{};

@@ -57,5 +57,15 @@ TEST_F(MainWindowCommandsTest, RightClicksCountOnlyWhereTheyAreACommand) {
     EXPECT_EQ(menus_shown_, 2);
 }
 
+TEST_F(MainWindowCommandsTest, TheCloseBoxClosesAnIdleWindowAndKeepsItsSettings) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    new_puzzle_from_menu(*window, 2);
+    ASSERT_TRUE(wait_idle(*window));
+    window->close();  // as the close box asks
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(program.settings().read_text("Options", "LastGen"), "2");
+}
+
 }  // namespace
 }  // namespace app::window
