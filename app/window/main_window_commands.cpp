@@ -31,12 +31,16 @@ void MainWindow::make_shortcuts() {
         });
     };
     for (const ControlSpec& spec : control_list())
-        if (!spec.key.empty())
+        if (!spec.key.empty() && spec.number != control::kClose)
             add(QKeySequence(
                     QString::fromLatin1(spec.key.data(), static_cast<qsizetype>(spec.key.size()))),
                 spec.number, false);
     add(QKeySequence(QStringLiteral("Ctrl+Enter")), control::kOk, false);
     add(QKeySequence(QStringLiteral("Ctrl+Shift+C")), control::kCopy, true);
+    // Alt+F4 is the system's close request: while a worker runs it asks the
+    // worker to stop, and enough of them end a worker that does not listen.
+    auto* alt_f4 = new QShortcut(QKeySequence(QStringLiteral("Alt+F4")), this);
+    connect(alt_f4, &QShortcut::activated, this, [this] { close(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         closing_by_escape_ = true;

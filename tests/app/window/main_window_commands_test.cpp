@@ -67,5 +67,19 @@ TEST_F(MainWindowCommandsTest, TheCloseBoxClosesAnIdleWindowAndKeepsItsSettings)
     EXPECT_EQ(program.settings().read_text("Options", "LastGen"), "2");
 }
 
+TEST_F(MainWindowCommandsTest, AltF4WhileAWorkerRunsIsACloseRequestOfTheSystem) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    new_puzzle_from_menu(*window, 7);
+    ASSERT_TRUE(window->busy());
+    QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(window->worker_state().value(),
+              WorkerState::kRunning + WorkerState::kCloseRequestStep);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(wait_idle(*window, 5000));
+    QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
 }  // namespace
 }  // namespace app::window
