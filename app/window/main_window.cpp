@@ -114,6 +114,10 @@ void MainWindow::open() {
 }
 
 void MainWindow::timer_tick() {
+    // While a worker runs nothing happens: the clock stands still, and a menu
+    // asked for just before the start waits, so that none of its commands
+    // runs beside the worker.
+    if (busy()) return;
     if (pending_menu_ != 0) {
         timer_.stop();
         const int number = pending_menu_;
@@ -123,7 +127,6 @@ void MainWindow::timer_tick() {
         if (!edit_mode()) timer_.start();
         return;
     }
-    if (busy()) return;  // the clock stands still while a worker runs
     if (information_.tick()) hide_information();
     board_->ClockCommand(board::clock_command::kStep);
     show_time();

@@ -81,5 +81,22 @@ TEST_F(MainWindowCommandsTest, AltF4WhileAWorkerRunsIsACloseRequestOfTheSystem) 
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MainWindowCommandsTest, AMenuPendingWhenAWorkerStartsWaitsUntilItHasEnded) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    answer_menu(3);  // Deutsch, should the menu open while the worker runs
+    QTest::keyClick(window.get(), Qt::Key_F7);
+    QTest::keyClick(window.get(), Qt::Key_F4);
+    ASSERT_TRUE(window->busy());
+    window->timer_tick();
+    EXPECT_EQ(menus_shown_, 0);
+    EXPECT_EQ(window->controls().button(control::kUndo)->text(), "Undo");
+    ASSERT_TRUE(wait_idle(*window));
+    answer_menu(0);
+    window->timer_tick();
+    EXPECT_EQ(menus_shown_, 1);
+    EXPECT_EQ(window->pending_menu(), 0);
+}
+
 }  // namespace
 }  // namespace app::window
