@@ -150,6 +150,10 @@ void MainWindow::toggle_candidates() {
 
 void MainWindow::undo_redo(int step) {
     if (board_->UndoRedo(step) == 0) error_beep();
+    // The state reached has its own mode and candidate switch.
+    controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
+    controls_->set_ok_button(services_.language, ok_key());
+    update_caption();
     board_widget_->repaint_all();
 }
 

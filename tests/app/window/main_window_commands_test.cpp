@@ -98,5 +98,31 @@ TEST_F(MainWindowCommandsTest, AMenuPendingWhenAWorkerStartsWaitsUntilItHasEnded
     EXPECT_EQ(window->pending_menu(), 0);
 }
 
+TEST_F(MainWindowCommandsTest, UndoBringsBackTheModeAndTheCandidateSwitchOfItsState) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    new_puzzle_from_menu(*window, 1);
+    ASSERT_TRUE(wait_idle(*window));
+    const QString play_caption = window->windowTitle();
+    ASSERT_NE(fill_first_empty_cell(*window), 0);
+    QCheckBox* candidates = window->controls().check_box(control::kShowTip);
+    const bool shown = candidates->isChecked();
+    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_NE(candidates->isChecked(), shown);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->board().puzzle().SHOWTIP != 0, shown);
+    EXPECT_EQ(candidates->isChecked(), shown);
+
+    answer_menu(1);  // the empty puzzle, in edit mode
+    QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
+    window->timer_tick();
+    ASSERT_TRUE(window->edit_mode());
+    ASSERT_EQ(window->controls().button(control::kOk)->text(), "Complete");
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window->edit_mode());
+    EXPECT_EQ(window->controls().button(control::kOk)->text(), "Solve");
+    EXPECT_EQ(window->windowTitle(), play_caption);
+}
+
 }  // namespace
 }  // namespace app::window
