@@ -61,11 +61,8 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
 
     timer_.setInterval(kTimerMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::timer_tick);
-    // Paste is offered while the clipboard holds text.
-    const auto follow_clipboard = [this] {
-        if (!busy()) controls_->button(control::kPaste)->setEnabled(runtime::clipboard_has_text());
-    };
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, follow_clipboard);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &MainWindow::follow_clipboard);
     follow_clipboard();
 
     apply_minimum_size();

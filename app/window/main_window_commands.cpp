@@ -8,6 +8,7 @@
 #include "app/window/main_window.h"
 #include "board/view/board_widget.h"
 #include "runtime/beep.h"
+#include "runtime/clipboard.h"
 #include "runtime/text_codec.h"
 
 namespace app::window {
@@ -167,6 +168,11 @@ void MainWindow::hide_information() {
     if (!information_.visible() && !controls_->string_info()->isVisible()) return;
     information_.hide();
     controls_->string_info()->hide();
+}
+
+void MainWindow::follow_clipboard() {
+    // Paste is offered while the clipboard holds text; a worker's end catches up.
+    if (!busy()) controls_->button(control::kPaste)->setEnabled(runtime::clipboard_has_text());
 }
 
 }  // namespace app::window

@@ -186,6 +186,7 @@ void MainWindow::back_to_idle() {
     board_widget_->repaint_all();
     controls_->progress()->setValue(0);
     show_time();
+    follow_clipboard();
     board_->FocusCell(board_->current_cell() != 0 ? board_->current_cell() : 1, true);
 }
 

@@ -124,5 +124,18 @@ TEST_F(MainWindowCommandsTest, UndoBringsBackTheModeAndTheCandidateSwitchOfItsSt
     EXPECT_EQ(window->windowTitle(), play_caption);
 }
 
+TEST_F(MainWindowCommandsTest, PasteFollowsAClipboardChangedWhileAWorkerRan) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    QGuiApplication::clipboard()->clear();
+    QApplication::processEvents();
+    ASSERT_FALSE(window->controls().button(control::kPaste)->isEnabled());
+    new_puzzle_from_menu(*window, 1);
+    ASSERT_TRUE(window->busy());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.3.5.7.9"));
+    ASSERT_TRUE(wait_idle(*window));
+    EXPECT_TRUE(window->controls().button(control::kPaste)->isEnabled());
+}
+
 }  // namespace
 }  // namespace app::window
