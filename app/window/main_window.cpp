@@ -15,7 +15,6 @@
 #include "app/window/window_fonts.h"
 #include "app/window/window_icons.h"
 #include "board/view/board_widget.h"
-#include "runtime/clipboard.h"
 #include "runtime/window_messages.h"
 
 namespace app::window {

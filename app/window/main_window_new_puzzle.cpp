@@ -14,6 +14,7 @@
 #include "app/window/window_batch.h"
 #include "board/text_fields.h"
 #include "board/view/board_widget.h"
+#include "dialogs/text_utilities.h"
 #include "runtime/beep.h"
 #include "runtime/popup_menu.h"
 #include "runtime/text_codec.h"
@@ -105,7 +106,7 @@ bool MainWindow::start_generation(int level, bool from_batch) {
         board::set_field_text(val_.CAPTION, name);
         std::string text;
         if (level <= 2) {
-            text = name + (name.find("%s") == std::string::npos ? " ..." : "");
+            text = dialogs::replace_first_placeholder(name, "...").value_or(name + " ...");
         } else {
             const std::string argument = level <= 8 ? "- " + name + " -" : std::string();
             text = services_.language.GetLangText(LangKey::please_wait);

@@ -137,5 +137,16 @@ TEST_F(MainWindowCommandsTest, PasteFollowsAClipboardChangedWhileAWorkerRan) {
     EXPECT_TRUE(window->controls().button(control::kPaste)->isEnabled());
 }
 
+TEST_F(MainWindowCommandsTest, ALevelTextWithAPlaceholderShowsItsArgumentThere) {
+    std::ofstream(user_.program_folder() / "English.lng", std::ios::binary)
+        << "ItemNewPuzzle1=%s Very Easy\r\n";
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    new_puzzle_from_menu(*window, 1);
+    EXPECT_EQ(window->information_line().text(), "... Very Easy");
+    EXPECT_EQ(window->controls().string_info()->text(), "... Very Easy");
+    ASSERT_TRUE(wait_idle(*window));
+}
+
 }  // namespace
 }  // namespace app::window
