@@ -115,14 +115,15 @@ bool MainWindow::start_generation(int level, bool from_batch) {
         }
         show_information(text);
     }
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The window's own pointer, not an override: the OK button keeps its hand.
+    setCursor(Qt::BusyCursor);
     board_->Snapshot();
     controls_->progress()->setValue(0);
     puzzle_.MODUS &= ~board::kEditMode;
     board_->ClockCommand(board::clock_command::kReset);
     board_->ClockCommand(board::clock_command::kStop);
     if (!worker_->start(level, symmetric_, this)) {
-        QApplication::restoreOverrideCursor();
+        unsetCursor();
         runtime::beep(runtime::Beep::Error);
         return false;
     }
@@ -176,7 +177,7 @@ void MainWindow::on_finished() {
 }
 
 void MainWindow::back_to_idle() {
-    if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+    unsetCursor();
     controls_->button(control::kOk)->unsetCursor();
     switches_.busy = false;
     controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
