@@ -155,6 +155,8 @@ void MainWindow::undo_redo(int step) {
     controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
     controls_->set_ok_button(services_.language, ok_key());
     update_caption();
+    // Back in play mode the clock runs again (a menu shown in edit mode stopped the timer).
+    if (!edit_mode() && !timer_.isActive()) timer_.start();
     board_widget_->repaint_all();
 }
 

@@ -118,8 +118,10 @@ TEST_F(MainWindowCommandsTest, UndoBringsBackTheModeAndTheCandidateSwitchOfItsSt
     window->timer_tick();
     ASSERT_TRUE(window->edit_mode());
     ASSERT_EQ(window->controls().button(control::kOk)->text(), "Complete");
+    ASSERT_FALSE(window->timer().isActive());  // no clock in edit mode
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(window->edit_mode());
+    EXPECT_TRUE(window->timer().isActive());
     EXPECT_EQ(window->controls().button(control::kOk)->text(), "Solve");
     EXPECT_EQ(window->windowTitle(), play_caption);
 }
