@@ -114,6 +114,20 @@ const ControlSpec& control_spec(int number) {
     return kControls.at(static_cast<std::size_t>(number - 1));
 }
 
+bool has_right_click(int number) {
+    switch (number) {
+        case control::kSolveNext:
+        case control::kCopy:
+        case control::kInfo:
+        case control::kTest:
+        case control::kNew:
+        case control::kPrint:
+            return true;
+        default:
+            return number >= control::kColourWhite && number <= control::kColourPurple;
+    }
+}
+
 std::span<const MarkColour> mark_colours() {
     return kMarkColours;
 }

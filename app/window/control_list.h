@@ -70,6 +70,9 @@ inline constexpr int kCount = 57;
 // All 57 controls, number 1 first.
 std::span<const ControlSpec> control_list();
 const ControlSpec& control_spec(int number);
+// Whether a right click on the control is a command of its own; on any other
+// control a right click does nothing.
+bool has_right_click(int number);
 
 // A marker button: strike-out digit (0-9) or mark colour (red + 256 green +
 // 65536 blue) with its Alt letter.

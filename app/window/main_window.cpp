@@ -15,7 +15,6 @@
 #include "app/window/window_fonts.h"
 #include "app/window/window_icons.h"
 #include "board/view/board_widget.h"
-#include "runtime/clipboard.h"
 #include "runtime/window_messages.h"
 
 namespace app::window {
@@ -61,11 +60,8 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
 
     timer_.setInterval(kTimerMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::timer_tick);
-    // Paste is offered while the clipboard holds text.
-    const auto follow_clipboard = [this] {
-        if (!busy()) controls_->button(control::kPaste)->setEnabled(runtime::clipboard_has_text());
-    };
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, follow_clipboard);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &MainWindow::follow_clipboard);
     follow_clipboard();
 
     apply_minimum_size();
@@ -114,6 +110,10 @@ void MainWindow::open() {
 }
 
 void MainWindow::timer_tick() {
+    // While a worker runs nothing happens: the clock stands still, and a menu
+    // asked for just before the start waits, so that none of its commands
+    // runs beside the worker.
+    if (busy()) return;
     if (pending_menu_ != 0) {
         timer_.stop();
         const int number = pending_menu_;
@@ -123,7 +123,6 @@ void MainWindow::timer_tick() {
         if (!edit_mode()) timer_.start();
         return;
     }
-    if (busy()) return;  // the clock stands still while a worker runs
     if (information_.tick()) hide_information();
     board_->ClockCommand(board::clock_command::kStep);
     show_time();
@@ -140,10 +139,8 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     const bool by_escape = std::exchange(closing_by_escape_, false);
-    if (shutting_down_) {
-        event->accept();
-        return;
-    }
+    const bool shut_down = std::exchange(shutting_down_, false);
+    event->ignore();
     if (busy()) {
         const CloseDecision decision = worker_state_.on_system_close();
         if (decision.action == CloseDecision::Action::EndProgram) {
@@ -151,22 +148,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             save_placement();
             std::_Exit(decision.exit_code);
         }
-        event->ignore();
         return;
     }
-    if (by_escape) {
-        event->ignore();
+    if (by_escape && !shut_down) {
         showMinimized();
         return;
     }
-    event->ignore();
-    request_shut_down();
+    // The shut-down itself: a close request of the system becomes one here,
+    // since the window cannot start a second close while it handles this one.
+    later_save_working_puzzle();
+    save_placement();
+    event->accept();
 }
 
 void MainWindow::request_shut_down() {
     if (busy()) return;
-    later_save_working_puzzle();
-    save_placement();
     shutting_down_ = true;
     close();
 }

@@ -107,6 +107,7 @@ class MainWindow : public QWidget, private WorkerEventSink {
     void undo_redo(int step);
     void show_information(std::string_view text, std::string_view help_context = {});
     void hide_information();
+    void follow_clipboard();
 
     // New puzzles and the worker (main_window_new_puzzle.cpp).
     void new_puzzle_menu(bool symmetric, bool at_once);
@@ -140,7 +141,6 @@ class MainWindow : public QWidget, private WorkerEventSink {
 
     // Closing.
     void request_shut_down();
-    bool shut_down_allowed();
 
     MainWindowServices services_;
     board::VAL val_{};

@@ -8,6 +8,7 @@
 #include "app/window/main_window.h"
 #include "board/view/board_widget.h"
 #include "runtime/beep.h"
+#include "runtime/clipboard.h"
 #include "runtime/text_codec.h"
 
 namespace app::window {
@@ -31,12 +32,16 @@ void MainWindow::make_shortcuts() {
         });
     };
     for (const ControlSpec& spec : control_list())
-        if (!spec.key.empty())
+        if (!spec.key.empty() && spec.number != control::kClose)
             add(QKeySequence(
                     QString::fromLatin1(spec.key.data(), static_cast<qsizetype>(spec.key.size()))),
                 spec.number, false);
     add(QKeySequence(QStringLiteral("Ctrl+Enter")), control::kOk, false);
     add(QKeySequence(QStringLiteral("Ctrl+Shift+C")), control::kCopy, true);
+    // Alt+F4 is the system's close request: while a worker runs it asks the
+    // worker to stop, and enough of them end a worker that does not listen.
+    auto* alt_f4 = new QShortcut(QKeySequence(QStringLiteral("Alt+F4")), this);
+    connect(alt_f4, &QShortcut::activated, this, [this] { close(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         closing_by_escape_ = true;
@@ -146,6 +151,12 @@ void MainWindow::toggle_candidates() {
 
 void MainWindow::undo_redo(int step) {
     if (board_->UndoRedo(step) == 0) error_beep();
+    // The state reached has its own mode and candidate switch.
+    controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
+    controls_->set_ok_button(services_.language, ok_key());
+    update_caption();
+    // Back in play mode the clock runs again (a menu shown in edit mode stopped the timer).
+    if (!edit_mode() && !timer_.isActive()) timer_.start();
     board_widget_->repaint_all();
 }
 
@@ -159,6 +170,11 @@ void MainWindow::hide_information() {
     if (!information_.visible() && !controls_->string_info()->isVisible()) return;
     information_.hide();
     controls_->string_info()->hide();
+}
+
+void MainWindow::follow_clipboard() {
+    // Paste is offered while the clipboard holds text; a worker's end catches up.
+    if (!busy()) controls_->button(control::kPaste)->setEnabled(runtime::clipboard_has_text());
 }
 
 }  // namespace app::window

@@ -14,6 +14,7 @@
 #include "app/window/window_batch.h"
 #include "board/text_fields.h"
 #include "board/view/board_widget.h"
+#include "dialogs/text_utilities.h"
 #include "runtime/beep.h"
 #include "runtime/popup_menu.h"
 #include "runtime/text_codec.h"
@@ -105,7 +106,7 @@ bool MainWindow::start_generation(int level, bool from_batch) {
         board::set_field_text(val_.CAPTION, name);
         std::string text;
         if (level <= 2) {
-            text = name + (name.find("%s") == std::string::npos ? " ..." : "");
+            text = dialogs::replace_first_placeholder(name, "...").value_or(name + " ...");
         } else {
             const std::string argument = level <= 8 ? "- " + name + " -" : std::string();
             text = services_.language.GetLangText(LangKey::please_wait);
@@ -114,14 +115,15 @@ bool MainWindow::start_generation(int level, bool from_batch) {
         }
         show_information(text);
     }
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The window's own pointer, not an override: the OK button keeps its hand.
+    setCursor(Qt::BusyCursor);
     board_->Snapshot();
     controls_->progress()->setValue(0);
     puzzle_.MODUS &= ~board::kEditMode;
     board_->ClockCommand(board::clock_command::kReset);
     board_->ClockCommand(board::clock_command::kStop);
     if (!worker_->start(level, symmetric_, this)) {
-        QApplication::restoreOverrideCursor();
+        unsetCursor();
         runtime::beep(runtime::Beep::Error);
         return false;
     }
@@ -175,7 +177,7 @@ void MainWindow::on_finished() {
 }
 
 void MainWindow::back_to_idle() {
-    if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+    unsetCursor();
     controls_->button(control::kOk)->unsetCursor();
     switches_.busy = false;
     controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
@@ -186,6 +188,7 @@ void MainWindow::back_to_idle() {
     board_widget_->repaint_all();
     controls_->progress()->setValue(0);
     show_time();
+    follow_clipboard();
     board_->FocusCell(board_->current_cell() != 0 ? board_->current_cell() : 1, true);
 }
 

@@ -55,8 +55,9 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this,
                     [this, number = spec.number] { emit pressed(number, false); });
-            connect(button, &CommandButton::right_clicked, this,
-                    [this, number = spec.number] { emit pressed(number, true); });
+            if (has_right_click(spec.number))
+                connect(button, &CommandButton::right_clicked, this,
+                        [this, number = spec.number] { emit pressed(number, true); });
             made = button;
             break;
         }

@@ -55,6 +55,13 @@ TEST(ControlList, CommandButtonTooltipsNameTheirShortcut) {
     EXPECT_EQ(control_spec(control::kClose).shortcut, "   Alt+F4");
 }
 
+TEST(ControlList, RightClicksAreCommandsOnlyWhereTheTableGivesOne) {
+    std::set<int> with_right_click = {13, 45, 49, 50, 51, 54};
+    for (int number = 24; number <= 35; ++number) with_right_click.insert(number);
+    for (int number = 1; number <= control::kCount; ++number)
+        EXPECT_EQ(has_right_click(number), with_right_click.contains(number)) << number;
+}
+
 TEST(ControlList, MarkColoursFollowTheColourButtons) {
     const auto colours = mark_colours();
     ASSERT_EQ(colours.size(), 12u);

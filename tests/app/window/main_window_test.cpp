@@ -58,6 +58,24 @@ TEST_F(MainWindowTest, NewLevelOneGeneratesWhileTheWindowRefusesOtherInput) {
     EXPECT_GE(default_beeps_, 1);  // the worker's beep of success
 }
 
+TEST_F(MainWindowTest, WhileAWorkerRunsThePointerIsBusyButAHandOverTheCancelButton) {
+    // The pointer a widget shows: an application-wide override wins.
+    const auto shown = [](const QWidget* widget) {
+        const QCursor* over_all = QApplication::overrideCursor();
+        return over_all != nullptr ? over_all->shape() : widget->cursor().shape();
+    };
+    auto window = open_window(program_);
+    const QWidget* ok = window->controls().button(control::kOk);
+    const QWidget* undo = window->controls().button(control::kUndo);
+    new_puzzle_from_menu(*window, 1);
+    ASSERT_TRUE(window->busy());
+    EXPECT_EQ(shown(ok), Qt::PointingHandCursor);
+    EXPECT_EQ(shown(undo), Qt::BusyCursor);
+    ASSERT_TRUE(wait_idle(*window));
+    EXPECT_EQ(shown(ok), Qt::ArrowCursor);
+    EXPECT_EQ(shown(undo), Qt::ArrowCursor);
+}
+
 TEST_F(MainWindowTest, CancelAsksTheWorkerToStopAndTheWindowReturnsToIdle) {
     auto window = open_window(program_);
     new_puzzle_from_menu(*window, 7);
