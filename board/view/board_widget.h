@@ -9,7 +9,7 @@
 //
 // Keys for the main window arrive as key_passed(): 130 when the right button
 // is released over the current cell and 93 for the menu key (both open the
-// cell menu; sent even while busy, so the window can refuse them audibly),
+// cell menu; sent even while busy, and the window decides what to do with them),
 // 5 for a double click, and every key the board passes on when the view's
 // pass_key() forwards to pass_key() here.
 #pragma once
