@@ -19,12 +19,6 @@
 
 namespace app::window {
 
-namespace {
-
-constexpr int kTimerMilliseconds = 500;
-
-}  // namespace
-
 MainWindow::MainWindow(MainWindowServices services) : services_(std::move(services)) {
     setObjectName(QStringLiteral("REDIZI"));
     setWindowIcon(program_icon());
@@ -112,8 +106,11 @@ void MainWindow::open() {
 void MainWindow::timer_tick() {
     // While a worker runs nothing happens: the clock stands still, and a menu
     // asked for just before the start waits, so that none of its commands
-    // runs beside the worker.
-    if (busy()) return;
+    // runs beside the worker (at the normal pace, not the menu's quick one).
+    if (busy()) {
+        timer_.setInterval(kTimerMilliseconds);
+        return;
+    }
     if (pending_menu_ != 0) {
         timer_.stop();
         const int number = pending_menu_;

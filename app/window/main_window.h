@@ -84,6 +84,8 @@ class MainWindow : public QWidget, private WorkerEventSink {
   private:
     friend class WindowBoardView;
 
+    static constexpr int kTimerMilliseconds = 500;
+
     // Layout (main_window_layout.cpp).
     void place_controls();
     void apply_minimum_size();

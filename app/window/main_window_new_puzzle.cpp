@@ -182,7 +182,7 @@ void MainWindow::back_to_idle() {
     switches_.busy = false;
     controls_->check_box(control::kShowTip)->setChecked(puzzle_.SHOWTIP != 0);
     controls_->set_ok_button(services_.language, ok_key());
-    timer_.setInterval(500);
+    timer_.setInterval(kTimerMilliseconds);
     timer_.start();
     board_->ClockCommand(board::clock_command::kStart);
     board_widget_->repaint_all();

@@ -90,6 +90,7 @@ TEST_F(MainWindowCommandsTest, AMenuPendingWhenAWorkerStartsWaitsUntilItHasEnded
     ASSERT_TRUE(window->busy());
     window->timer_tick();
     EXPECT_EQ(menus_shown_, 0);
+    EXPECT_EQ(window->timer().interval(), 500);  // no quick ticks while it waits
     EXPECT_EQ(window->controls().button(control::kUndo)->text(), "Undo");
     ASSERT_TRUE(wait_idle(*window));
     answer_menu(0);
