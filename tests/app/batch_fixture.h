@@ -10,13 +10,12 @@
 #include "app/batch_run.h"
 #include "app/batch_writer.h"
 #include "board/puzzle_blocks.h"
+#include "tests/board/load_puzzle.h"
 
 namespace test_support {
 
-inline constexpr std::string_view kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-inline constexpr std::string_view kPuzzle =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+using board_test::kPuzzle;
+using board_test::kSolution;
 
 inline engine::CellGrid grid_of(std::string_view digits) {
     engine::CellGrid grid{};
