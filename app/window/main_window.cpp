@@ -13,7 +13,6 @@
 #include "app/window/window_batch.h"
 #include "app/window/window_board_view.h"
 #include "app/window/window_fonts.h"
-#include "app/window/window_icons.h"
 #include "board/view/board_widget.h"
 #include "runtime/window_messages.h"
 
@@ -21,7 +20,6 @@ namespace app::window {
 
 MainWindow::MainWindow(MainWindowServices services) : services_(std::move(services)) {
     setObjectName(QStringLiteral("REDIZI"));
-    setWindowIcon(program_icon());
     setFont(window_font(services_.global));
     setAttribute(Qt::WA_OpaquePaintEvent);
 

@@ -133,10 +133,8 @@ void MainWindow::key_from_board(int key_code) {
         default:
             break;
     }
-    const int from = board_->current_cell();
-    const int to = cell_after_key(from, key_code);
     if (key_code >= board::key::kPageUp && key_code <= board::key::kDown) {
-        board_->FocusCell(to, true);
+        board_->FocusCell(cell_after_key(board_->current_cell(), key_code), true);
         return;
     }
     later_key(key_code);
