@@ -1,6 +1,5 @@
 #include "app/window/generation_worker.h"
 
-#include <QMetaObject>
 #include <mutex>
 #include <utility>
 
@@ -22,6 +21,7 @@ struct GenerationWorker::Job {
     std::atomic<bool> cancel{false};
     // Set before the job's 2099 is posted.
     std::atomic<bool> ended{false};
+    std::atomic<bool> succeeded{false};
     std::mutex result_lock;
     std::optional<engine::GenerationResult> result;
 };
@@ -63,13 +63,9 @@ void GenerationWorker::run(Job* job, int level, bool symmetric, QObject* window)
         }
         runtime::post_message(window, {kMsgEngineProgress, kProgressControl, kProgressDone});
     }
+    job->succeeded = success;
     job->ended = true;
     runtime::post_message(window, {kMsgWorkerFinished, 1, -1});
-    // Sounds on the window's thread, after the messages.
-    QMetaObject::invokeMethod(
-        window,
-        [success] { runtime::beep(success ? runtime::Beep::Default : runtime::Beep::Error); },
-        Qt::QueuedConnection);
 }
 
 void GenerationWorker::request_stop() {
@@ -87,6 +83,8 @@ bool GenerationWorker::finish() {
     join();
     finished_ = true;
     state_.end_job();
+    // Sounds on the window's thread when the job's end is handled.
+    runtime::beep(job_->succeeded.load() ? runtime::Beep::Default : runtime::Beep::Error);
     return true;
 }
 

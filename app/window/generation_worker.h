@@ -5,9 +5,9 @@
 //   start(level, symmetric, window) run_generation_job
 //                                   -> 2082 (39, 5 ... 93) posted, stale ones dropped
 //                                   -> 2082 (39, -1) when a puzzle is ready
-//                                   -> 2099 (1, -1), then the beep
+//                                   -> 2099 (1, -1)
 //   on 2082/-1: take_result()
-//   on 2099:    finish()
+//   on 2099:    finish(), which sounds the beep of success or failure
 //
 // The final messages are posted like the progress: the main thread never has
 // to serve the worker, so it may always join it without a deadlock, and the
@@ -57,7 +57,8 @@ class GenerationWorker {
     // The job's puzzle, once, after its 2082/-1; nullopt before, after a
     // failure or a stop, and once taken.
     std::optional<engine::GenerationResult> take_result();
-    // Handles the job's 2099: joins its thread and marks the worker idle.
+    // Handles the job's 2099: joins its thread, marks the worker idle and
+    // beeps (default on success, error otherwise).
     // False when no job has ended since the last call (a late message).
     bool finish();
     // A job was started and has not been finished.

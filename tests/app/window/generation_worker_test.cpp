@@ -114,8 +114,8 @@ TEST(GenerationWorker, ALateFinishOfTheLastJobNeverStopsTheNextOne) {
     EXPECT_EQ(window.count(kProgress, -1), 2);
     EXPECT_FALSE(window.state.busy());
     EXPECT_TRUE(holds_unique_puzzle_with_its_solution(window));
-    ASSERT_TRUE(WorkerWindow::pump_until([&] { return window.beeps.size() == 2; }));
-    EXPECT_EQ(window.beeps, (std::vector{runtime::Beep::Default, runtime::Beep::Default}));
+    // Only the job whose end was handled sounds.
+    EXPECT_EQ(window.beeps, (std::vector{runtime::Beep::Default}));
 }
 
 TEST(GenerationWorker, DestroyingTheWorkerStopsAndJoinsItsJob) {
