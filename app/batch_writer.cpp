@@ -8,6 +8,7 @@
 #include "app/batch_puzzle.h"
 #include "app/start_options.h"
 #include "board/puzzle_file.h"
+#include "board/render_text.h"
 #include "utility/ascii_case.h"
 #include "utility/atomic_file.h"
 
@@ -118,10 +119,16 @@ BatchWriteResult write_batch_puzzle(const BatchOutput& output, const board::VAL&
         show(std::string(kCreateError) + path);
         return {};
     }
-    // A cut-off template name would be another template: refuse it.
-    std::string text = output.template_name.size() > kPathWidth
-                           ? std::string{}
-                           : render(output.template_name, val, puzzle);
+    // A cut-off template name would be another template: refuse it. A template
+    // too big is refused here, so that its message goes where the run's
+    // messages go (standard error without a display), never to a box.
+    const std::string& template_name = output.template_name;
+    const bool usable_name = template_name.size() <= kPathWidth;
+    const bool too_big = usable_name &&
+                         board::text_format_of(template_name) == board::TextFormat::Template &&
+                         board::is_template_too_big(template_name);
+    if (too_big) show(board::kTemplateTooBigMessage);
+    std::string text = usable_name && !too_big ? render(template_name, val, puzzle) : std::string{};
     if (text.empty() || text.size() > kMaxRenderedBytes) {
         show(std::string(kCreateError) + path + std::string(kTemplateError) + output.template_name);
         return {};

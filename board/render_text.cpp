@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "board/board.h"
 #include "board/ascii_case.h"
+#include "board/board.h"
 #include "board/exp_file.h"
 #include "board/template_text.h"
 #include "board/text_fields.h"
@@ -61,13 +61,16 @@ std::string builtin_text(TextFormat format, const VAL& val, const PUZZLE& puzzle
     }
 }
 
-std::optional<std::string> render_template_file(const std::string& path, const VAL& val,
-                                                const PUZZLE& puzzle, BoardView& view) {
+bool is_template_too_big(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size == 0) return std::nullopt;
-    if (size >= kMaxRenderedText) {
-        view.show_message("ReDiZi", "Template-file to big.\r\nMax: 65532 Bytes");
+    return !error && size >= kMaxRenderedText;
+}
+
+std::optional<std::string> render_template_file(const std::string& path, const VAL& val,
+                                                const PUZZLE& puzzle, BoardView& view) {
+    if (is_template_too_big(path)) {
+        view.show_message("ReDiZi", kTemplateTooBigMessage);
         return std::nullopt;
     }
     auto text = file_text(path);

@@ -31,8 +31,13 @@ TextFormat text_format_of(std::string_view format);
 // The text of a built-in format (not Default, Sdk, Template or Other).
 std::string builtin_text(TextFormat format, const VAL& val, const PUZZLE& puzzle);
 
+// A template file of 65,533 bytes or more is refused with this message.
+inline constexpr std::string_view kTemplateTooBigMessage =
+    "Template-file to big.\r\nMax: 65532 Bytes";
+bool is_template_too_big(const std::string& path);
+
 // The template file filled with the puzzle; nothing when it cannot be read
-// or is empty. One of 65,533 bytes or more is refused with a message.
+// or is empty, or when it is too big (after showing the message).
 std::optional<std::string> render_template_file(const std::string& path, const VAL& val,
                                                 const PUZZLE& puzzle, BoardView& view);
 

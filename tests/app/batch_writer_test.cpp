@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/start_options.h"
 #include "board/puzzle_file.h"
@@ -113,14 +114,31 @@ TEST_F(BatchWriter, FilesThatCannotBeOpenedGiveTheFileError) {
 }
 
 TEST_F(BatchWriter, ATemplateThatGivesNothingLeavesTheFileAndNamesTheTemplate) {
-    write_file(path("x.htm"), "kept");
-    const app::BatchWriteResult result = write(path("x.htm"), "nothing");
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(read_file(path("x.htm")), "kept");
-    ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_NE(messages_.shown[0].find("Error creating file:\r\n" + path("x.htm")),
-              std::string::npos);
-    EXPECT_TRUE(messages_.shown[0].ends_with("nothing"));
+    // A template too big never reaches the renderer (whose message would be a
+    // box): its message goes to the run's own sink, before the file error.
+    const std::string big = path("big.tpl");
+    write_file(big, std::string(65533, 'x'));
+    struct Case {
+        std::string template_name;
+        std::vector<std::string> first_messages;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}},
+        {big, {"Template-file to big.\r\nMax: 65532 Bytes"}},
+    };
+    for (const Case& c : cases) {
+        write_file(path("x.htm"), "kept");
+        messages_.shown.clear();
+        const app::BatchWriteResult result = write(path("x.htm"), c.template_name);
+        EXPECT_FALSE(result.written) << c.template_name;
+        EXPECT_EQ(read_file(path("x.htm")), "kept");
+        ASSERT_EQ(messages_.shown.size(), c.first_messages.size() + 1) << c.template_name;
+        for (std::size_t i = 0; i < c.first_messages.size(); ++i)
+            EXPECT_EQ(messages_.shown[i], c.first_messages[i]);
+        const std::string& error = messages_.shown.back();
+        EXPECT_TRUE(error.starts_with("Error creating file:\r\n" + path("x.htm"))) << error;
+        EXPECT_TRUE(error.ends_with(c.template_name)) << error;
+    }
 }
 
 TEST_F(BatchWriter, NamesTooLongForTheirFieldAreRefusedNotCut) {

@@ -34,7 +34,8 @@ class ReDiZiProgram : public testing::Test {
     // Runs the program from the home folder with `arguments` (no blanks).
     ProgramRun run(const std::string& arguments) const {
         const std::filesystem::path errors = user_.home() / "errors.txt";
-        const std::string command = "cd '" + user_.home().string() + "' && '" +
+        // A run that waits for a click it never gets ends as status 124.
+        const std::string command = "cd '" + user_.home().string() + "' && timeout 120 '" +
                                     (program() / "redizi").string() + "' " + arguments + " 2>'" +
                                     errors.string() + "'";
         const int status = std::system(command.c_str());
@@ -129,6 +130,18 @@ TEST_F(ReDiZiProgram, AnUnwritableOutputGivesTheErrorAndTheRunContinues) {
     ASSERT_NE(first, std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find(error, first + 1), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find("(1)  Very Easy"), std::string::npos) << result.errors;
+}
+
+TEST_F(ReDiZiProgram, ATemplateTooBigIsReportedOnStandardErrorAndTheRunEnds) {
+    const std::string big = (user_.home() / "big.tpl").string();
+    write_file(big, std::string(65533, 'x'));
+    const ProgramRun result = run("/c:1 /f:page.htm /l:1 /t:" + big);
+    EXPECT_EQ(result.status, 1) << result.errors;
+    EXPECT_NE(result.errors.find("Template-file to big.\nMax: 65532 Bytes\n"), std::string::npos)
+        << result.errors;
+    EXPECT_NE(result.errors.find("The template gives no text: " + big), std::string::npos)
+        << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(program() / "page.htm"));
 }
 
 TEST_F(ReDiZiProgram, PortableCopyKeepsItsSettingsBesideItself) {
