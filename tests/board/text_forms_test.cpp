@@ -207,14 +207,20 @@ TEST_F(TextForms, PhpEchoesThePageWithQuotesEscaped) {
 TEST_F(TextForms, ExportsEscapeCaptionAndSymbols) {
     board::set_field_text(val.CAPTION, "{${phpinfo()}} a<b & \"c\\");
     puzzle.MODUS = board::kLetterMode;
-    val.KEYSEQUENCE[4] = '<';  // symbol 5
+    // The first row starts with 5, 3, two empty cells and 7.
+    val.KEYSEQUENCE[4] = '<';
+    val.KEYSEQUENCE[2] = '{';
+    val.KEYSEQUENCE[6] = '$';
     const std::string rtf = board::rtf_document(val, puzzle);
     EXPECT_NE(rtf.find("\\fs28 \\{$\\{phpinfo()\\}\\} a<b & \"c\\\\\\fs20"), std::string::npos);
+    EXPECT_NE(rtf.find("\\f1 <\\cell \\{\\cell\\cell\\cell $\\cell"), std::string::npos);
     const std::string html = board::html_page(val, puzzle);
     EXPECT_NE(html.find("<h3>{${phpinfo()}} a&lt;b &amp; &quot;c\\</h3>"), std::string::npos);
     EXPECT_NE(html.find(">&lt;</td>"), std::string::npos);
     const std::string php = board::php_script(val, puzzle);
     EXPECT_NE(php.find("<h3>{\\${phpinfo()}} a&lt;b &amp; &quot;c\\\\</h3>"), std::string::npos);
+    EXPECT_NE(php.find(">{</td>"), std::string::npos);
+    EXPECT_NE(php.find(">\\$</td>"), std::string::npos);
     EXPECT_EQ(php.find("{${"), std::string::npos);  // no unescaped interpolation
 }
 
