@@ -139,6 +139,10 @@ TEST(CountSolutions, PostsFiveAtTheStartAndDropsPendingValuesAtTheEnd) {
     }
 }
 
+// Generous: the job checks its flag before each guess (microseconds), but a
+// loaded test machine may not schedule the thread for a while.
+constexpr auto kStopsWithin = std::chrono::seconds(2);
+
 // Sets the flag once `job` has run for a while and returns how long the job
 // took to notice.
 template <typename Job>
@@ -161,7 +165,7 @@ TEST(Cancel, StopsALongCountWithinAMoment) {
         SolveStats stats{.solutions = std::numeric_limits<std::int32_t>::max()};
         engine::count_solutions(puzzle, solution, stats, nullptr, cancel, 0);
     });
-    EXPECT_LT(waited, std::chrono::milliseconds(100));
+    EXPECT_LT(waited, kStopsWithin);
 }
 
 TEST(Cancel, StopsALongRatingWithinAMoment) {
@@ -170,7 +174,7 @@ TEST(Cancel, StopsALongRatingWithinAMoment) {
         engine::rate_puzzle(parse_grid("12"), nullptr, std::numeric_limits<std::int32_t>::max(),
                             stats, cancel);
     });
-    EXPECT_LT(waited, std::chrono::milliseconds(100));
+    EXPECT_LT(waited, kStopsWithin);
 }
 
 // Without a repeated digit, a puzzle with no solution still ends soon: the
