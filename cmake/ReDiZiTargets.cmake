@@ -17,13 +17,15 @@ function(redizi_target_defaults target)
     endif()
 endfunction()
 
+# Parameterised cases are named by their index: printed values of plain
+# structs are raw bytes (pointers among them), which would vary per build.
 # redizi_add_test(NAME SOURCES file... LIBS lib...)
 function(redizi_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     redizi_target_defaults(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} redizi_test_support GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # redizi_add_gui_test(NAME SOURCES file... LIBS lib...): a test with a
@@ -35,6 +37,6 @@ function(redizi_add_gui_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} redizi_test_support Qt6::Widgets Qt6::Test
                                           GTest::gtest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
