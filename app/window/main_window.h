@@ -88,6 +88,7 @@ class MainWindow : public QWidget, private WorkerEventSink {
 
     // Layout (main_window_layout.cpp).
     void place_controls();
+    void set_tab_order();
     void apply_minimum_size();
     void restore_placement();
     void save_placement();

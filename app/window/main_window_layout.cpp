@@ -108,6 +108,23 @@ void MainWindow::place_controls() {
     controls_->string_info()->setGeometry(grid.x(), grid.bottom() + 3, grid.width(), info_height);
 }
 
+void MainWindow::set_tab_order() {
+    // Tab walks the window as it reads: the board, the marker column from the
+    // top, the OK button, then the panel row by row.
+    QWidget* previous = board_widget_;
+    const auto follow = [&previous](QWidget* next) {
+        if (next == nullptr || (next->focusPolicy() & Qt::TabFocus) == 0) return;
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int number = control::kStrikeOut0; number <= control::kColourPurple; ++number)
+        follow(controls_->widget(number));
+    follow(controls_->widget(control::kOk));
+    for (const auto& pair : kRows)
+        for (const int number : pair)
+            if (number != 0) follow(controls_->widget(number));
+}
+
 void MainWindow::apply_minimum_size() {
     setMinimumSize(units_to_pixels(kMinimumWidthUnits, kMinimumHeightUnits));
     place_controls();

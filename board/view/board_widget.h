@@ -12,6 +12,11 @@
 // cell menu; sent even while busy, and the window decides what to do with them),
 // 5 for a double click, and every key the board passes on when the view's
 // pass_key() forwards to pass_key() here.
+//
+// Keyboard focus: Tab moves the current cell, Ctrl+Tab and Ctrl+Shift+Tab move
+// to the next or previous control of the window. The board asks for the focus
+// back (at the board's next clock step) only when it lost it to something the
+// person did not tab to.
 #pragma once
 
 #include <QBasicTimer>
@@ -90,7 +95,8 @@ class BoardWidget : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool event(QEvent* event) override;
-    // Tab belongs to the board (it moves the current cell), not to the focus chain.
+    // Tab belongs to the board (it moves the current cell), not to the focus
+    // chain; Ctrl+Tab and Ctrl+Shift+Tab leave the board.
     bool focusNextPrevChild(bool) override { return false; }
 
   private:
