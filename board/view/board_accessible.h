@@ -14,8 +14,18 @@ namespace board_view {
 
 class BoardWidget;
 
-QString accessible_cell_name(const board::Board* board, int cell);
-QString accessible_cell_description(const board::Board* board, int cell);
+// The words of the names, in the window's language.
+struct CellWords {
+    QString row = QStringLiteral("row");
+    QString column = QStringLiteral("column");
+    QString empty = QStringLiteral("empty");
+    QString given = QStringLiteral("given");
+    QString candidates = QStringLiteral("candidates");
+};
+
+QString accessible_cell_name(const board::Board* board, int cell, const CellWords& words = {});
+QString accessible_cell_description(const board::Board* board, int cell,
+                                    const CellWords& words = {});
 
 // Registers the accessibility factory for BoardWidget (once per program).
 void install_board_accessibility();

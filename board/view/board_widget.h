@@ -25,8 +25,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "board/board_view.h"
+#include "board/view/board_accessible.h"
 #include "board/view/board_fonts.h"
 #include "board/view/board_layout.h"
 
@@ -79,6 +81,9 @@ class BoardWidget : public QWidget {
     int cell_at(QPoint point) const;
     void set_gap_colour(QColor colour);
     QColor gap_colour() const { return gap_colour_; }
+    // The words assistive technology hears in the cells' names.
+    void set_cell_words(CellWords words) { cell_words_ = std::move(words); }
+    const CellWords& cell_words() const { return cell_words_; }
 
   signals:
     void key_passed(int key_code);
@@ -116,6 +121,7 @@ class BoardWidget : public QWidget {
     BoardGeometry geometry_;
     BoardFonts fonts_;
     QColor gap_colour_{kDefaultGapColour};
+    CellWords cell_words_;
     int shown_current_ = 0;  // the cell last painted as current
     bool right_down_ = false;
     bool focusing_cell_ = false;

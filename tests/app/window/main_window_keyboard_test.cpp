@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -37,8 +38,13 @@ class MainWindowKeyboardTest : public test_support::WindowTest {
         auto* poll = new QTimer;
         poll->setInterval(5);
         QObject::connect(poll, &QTimer::timeout, [this, poll, keys] {
+            // Keys go in once the menu has the keyboard, as a person waits for it
+            // to show (an activation that came after it had closed would leave
+            // no window active on the offscreen platform).
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) return;
+            if (menu == nullptr || menu->windowHandle() == nullptr ||
+                QGuiApplication::focusWindow() != menu->windowHandle())
+                return;
             poll->stop();
             poll->deleteLater();
             for (const Qt::Key pressed : keys) {
