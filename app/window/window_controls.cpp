@@ -62,7 +62,7 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
             break;
         }
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(window);
+            auto* box = new CommandCheckBox(window);
             // The window decides the state: a refused click must not tick it.
             connect(box, &QCheckBox::clicked, this, [this, box, number = spec.number](bool ticked) {
                 box->setChecked(!ticked);

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,39 @@ TEST_F(MainWindowKeyboardTest, TabReachesEveryControlInReadingOrderAndTheFocusSt
     window->timer_tick();
     window->timer_tick();
     EXPECT_EQ(focused_name(), "?CLOSEBUTTON");
+}
+
+// Pixels whose colour changed by more than a third of the full range.
+int strongly_changed_pixels(const QImage& before, const QImage& after) {
+    if (before.size() != after.size()) return before.width() * before.height();
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            const int distance = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                 std::abs(a.blue() - b.blue());
+            changed += distance > 255 ? 1 : 0;
+        }
+    return changed;
+}
+
+TEST_F(MainWindowKeyboardTest, TheControlTabbedToShowsAClearFocus) {
+    auto window = open_window(program_);
+    std::vector<QImage> unfocused;
+    for (const std::string& name : reading_order(*window))
+        unfocused.push_back(
+            window->findChild<QWidget*>(QString::fromStdString(name))->grab().toImage());
+
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    for (const QImage& before : unfocused) {
+        QWidget* focused = QApplication::focusWidget();
+        const QImage after = focused->grab().toImage();
+        // A ring all round, in a colour that stands out against the skin.
+        const int wanted = 2 * (focused->width() + focused->height()) - 16;
+        EXPECT_GE(strongly_changed_pixels(before, after), wanted) << focused_name();
+        key(Qt::Key_Tab);
+    }
 }
 
 TEST_F(MainWindowKeyboardTest, APersonPlaysAShortGameByKeyboardAlone) {

@@ -66,6 +66,15 @@ TEST_F(MainWindowScreenshot, CandidatesStrikeOutColourMarkAndConflict) {
     save(*window, QStringLiteral("main_window_marks.png"));
 }
 
+TEST_F(MainWindowScreenshot, TheKeyboardFocusOnAMarkerAndAButton) {
+    auto window = open_window(program_);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    save(*window, QStringLiteral("main_window_focus_marker.png"));
+    while (QApplication::focusWidget() != window->controls().button(control::kNew))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    save(*window, QStringLiteral("main_window_focus.png"));
+}
+
 TEST_F(MainWindowScreenshot, LongerTextsOfAnotherLanguageStillFit) {
     program_.settings().write("Options", "CurLanguage", "3");
     WindowProgram german(user_);
