@@ -221,8 +221,7 @@ void MainWindow::start_batch() {
             print_message(stderr, text);
         show_information_colours(true);
         information_.show_steady(text);
-        controls_->string_info()->setText(runtime::from_1252(text));
-        controls_->string_info()->show();
+        set_information_text(text);
     };
     hooks.hide_information = [this] {
         hide_information();

@@ -93,6 +93,8 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
                 string_info_ = label;
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 label->setTextFormat(Qt::PlainText);
+                label->setWordWrap(true);
+                label->setIndent(4);
                 label->hide();
             }
             label->setAutoFillBackground(true);

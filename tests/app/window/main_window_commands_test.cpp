@@ -140,6 +140,35 @@ TEST_F(MainWindowCommandsTest, PasteFollowsAClipboardChangedWhileAWorkerRan) {
     EXPECT_TRUE(window->controls().button(control::kPaste)->isEnabled());
 }
 
+TEST_F(MainWindowCommandsTest, ALongInformationIsShownWholeUnderTheBoard) {
+    for (const char* language : {"2", "3"}) {  // English, German
+        WindowProgram program(user_);
+        program.settings().write("Options", "CurLanguage", language);
+        WindowProgram restarted(user_);
+        auto window = open_window(restarted);
+        answer_menu(1);  // the empty puzzle explains how to finish it
+        QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
+        window->timer_tick();
+        const QLabel* line = window->controls().string_info();
+        ASSERT_TRUE(line->isVisible()) << language;
+
+        const QString text = line->text();
+        EXPECT_EQ(text.toStdString(), text.trimmed().toStdString());  // no blank first line
+        EXPECT_TRUE(text.contains(QStringLiteral("Complete")) ||
+                    text.contains(QStringLiteral("Fertig")))
+            << text.toStdString();
+        const QRect room = line->contentsRect().adjusted(line->indent(), 0, 0, 0);
+        const QRect needed = line->fontMetrics().boundingRect(
+            QRect(room.topLeft(), QSize(room.width(), 1000)), Qt::TextWordWrap, text);
+        EXPECT_LE(needed.width(), room.width()) << language;
+        EXPECT_LE(needed.height(), room.height()) << language;
+        const QRect grid =
+            window->board_widget().grid_rect().translated(window->board_widget().pos());
+        EXPECT_GT(line->y(), grid.bottom()) << language;
+        EXPECT_LE(line->geometry().bottom(), window->height()) << language;
+    }
+}
+
 TEST_F(MainWindowCommandsTest, ALevelTextWithAPlaceholderShowsItsArgumentThere) {
     std::ofstream(user_.program_folder() / "English.lng", std::ios::binary)
         << "ItemNewPuzzle1=%s Very Easy\r\n";

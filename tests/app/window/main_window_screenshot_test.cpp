@@ -32,6 +32,25 @@ TEST_F(MainWindowScreenshot, DefaultSizeAfterALevelThreePuzzle) {
     save(*window, QStringLiteral("main_window_level3.png"));
 }
 
+TEST_F(MainWindowScreenshot, WhileALongGenerationRuns) {
+    auto window = open_window(program_);
+    new_puzzle_from_menu(*window, 7);
+    ASSERT_TRUE(window->busy());
+    ASSERT_TRUE(window->controls().string_info()->isVisible());
+    save(*window, QStringLiteral("main_window_busy.png"));
+    window->press(control::kOk);
+    ASSERT_TRUE(wait_idle(*window));
+}
+
+TEST_F(MainWindowScreenshot, AnEmptyPuzzleWithItsInformationLine) {
+    auto window = open_window(program_);
+    answer_menu(1);
+    QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
+    window->timer_tick();
+    ASSERT_TRUE(window->controls().string_info()->isVisible());
+    save(*window, QStringLiteral("main_window_empty_puzzle.png"));
+}
+
 TEST_F(MainWindowScreenshot, CandidatesStrikeOutColourMarkAndConflict) {
     auto window = open_window(program_);
     window->resize(720, 520);
