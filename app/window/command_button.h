@@ -1,7 +1,8 @@
 // The window's buttons and check boxes. A button also reports a right click:
 // the right button pressed and released on the same button, as the window's
 // commands expect. Reached with the keyboard, both show a clear ring, which
-// the skins' blues would otherwise all but hide.
+// the skins' blues would otherwise all but hide, and Enter presses a button
+// as Space does.
 #pragma once
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@ class CommandButton : public QPushButton {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -29,6 +29,14 @@ class MainWindowKeyboardTest : public test_support::WindowTest {
         QTest::keyClick(focused, pressed, modifiers);
     }
 
+    // Tabs on (out of the board with Ctrl+Tab) until the control named `name`
+    // has the focus; at most once round.
+    static void tab_to(const std::string& name) {
+        for (int step = 0; step < 60 && focused_name() != name; ++step)
+            key(Qt::Key_Tab, focused_name() == "?BOARD" ? Qt::ControlModifier : Qt::NoModifier);
+        ASSERT_EQ(focused_name(), name);
+    }
+
     static std::string focused_name() {
         const QWidget* focused = QApplication::focusWidget();
         return focused != nullptr ? focused->objectName().toStdString() : "(none)";
@@ -101,6 +109,15 @@ TEST_F(MainWindowKeyboardTest, TabReachesEveryControlInReadingOrderAndTheFocusSt
     }
     EXPECT_EQ(visited, reading_order(*window));
     EXPECT_EQ(focused_name(), "?BOARD");  // round to the board again
+
+    // Enter presses the button with the focus, as Space does.
+    tab_to("?BUTTONOPTION");
+    key(Qt::Key_Return);
+    EXPECT_EQ(window->pending_menu(), control::kLanguage);
+    answer_menu(0);
+    window->timer_tick();
+    EXPECT_EQ(menus_shown_, 1);
+    tab_to("?BOARD");
 
     // Backwards from the board: the last control of the panel.
     key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);

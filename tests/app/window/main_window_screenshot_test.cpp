@@ -89,8 +89,11 @@ TEST_F(MainWindowScreenshot, TheKeyboardFocusOnAMarkerAndAButton) {
     auto window = open_window(program_);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     save(*window, QStringLiteral("main_window_focus_marker.png"));
-    while (QApplication::focusWidget() != window->controls().button(control::kNew))
+    for (int step = 0; step < 60 && QApplication::focusWidget() != nullptr &&
+                       QApplication::focusWidget() != window->controls().button(control::kNew);
+         ++step)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->controls().button(control::kNew));
     save(*window, QStringLiteral("main_window_focus.png"));
 }
 
