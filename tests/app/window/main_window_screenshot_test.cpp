@@ -1,8 +1,10 @@
 // Pictures of the window for a person to look at, saved in the build folder.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/window/main_window.h"
 #include "app/window/window_fonts.h"
@@ -95,6 +97,20 @@ TEST_F(MainWindowScreenshot, TheKeyboardFocusOnAMarkerAndAButton) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window->controls().button(control::kNew));
     save(*window, QStringLiteral("main_window_focus.png"));
+}
+
+TEST_F(MainWindowScreenshot, TheAboutWindow) {
+    auto window = open_window(program_);
+    bool saved = false;
+    QTimer::singleShot(0, [&saved] {
+        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        save(*about, QStringLiteral("about_window.png"));
+        saved = true;
+        about->accept();
+    });
+    window->press(control::kAbout);
+    EXPECT_TRUE(saved);
 }
 
 TEST_F(MainWindowScreenshot, LongerTextsOfAnotherLanguageStillFit) {
