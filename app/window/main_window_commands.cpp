@@ -166,7 +166,7 @@ void MainWindow::show_information(std::string_view text, std::string_view help_c
 void MainWindow::set_information_text(std::string_view text) {
     // Texts made for message boxes start or end with line breaks; the line
     // shows the words, wrapped into the room under the board.
-    controls_->string_info()->setText(runtime::from_1252(text).trimmed());
+    controls_->show_information_text(runtime::from_1252(text).trimmed());
     controls_->string_info()->show();
     place_information_line();
 }

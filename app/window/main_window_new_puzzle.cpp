@@ -228,7 +228,7 @@ void MainWindow::start_batch() {
         show_information_colours(false);
     };
     hooks.show_time_text = [this](std::string_view text) {
-        controls_->time_used()->setText(runtime::from_1252(text));
+        controls_->show_time_text(runtime::from_1252(text));
     };
     hooks.restore_elapsed_time = [this] { show_time(); };
     hooks.start_generation = [this](int level, bool symmetric) {

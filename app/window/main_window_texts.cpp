@@ -88,7 +88,7 @@ void MainWindow::show_time() {
             static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
         text = QString::fromLatin1(buffer);
     }
-    controls_->time_used()->setText(text);
+    controls_->show_time_text(text);
 }
 
 }  // namespace app::window

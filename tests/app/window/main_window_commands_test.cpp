@@ -2,6 +2,7 @@
 // are commands, what it takes while a worker runs, and what undo brings back.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -166,7 +167,23 @@ TEST_F(MainWindowCommandsTest, ALongInformationIsShownWholeUnderTheBoard) {
             window->board_widget().grid_rect().translated(window->board_widget().pos());
         EXPECT_GT(line->y(), grid.bottom()) << language;
         EXPECT_LE(line->geometry().bottom(), window->height()) << language;
+        // A screen reader reads the line's text, not just what the line is for.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(line))
+                      ->text(QAccessible::Name)
+                      .toStdString(),
+                  text.toStdString());
     }
+}
+
+TEST_F(MainWindowCommandsTest, AScreenReaderHearsTheClockAsItShows) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    const QLabel* clock = window->controls().time_used();
+    EXPECT_EQ(clock->accessibleName(), "Time");  // nothing shown yet
+    new_puzzle_from_menu(*window, 1);
+    ASSERT_TRUE(wait_idle(*window));
+    ASSERT_TRUE(QTest::qWaitFor([clock] { return !clock->text().isEmpty(); }, 10000));
+    EXPECT_EQ(clock->accessibleName(), clock->text());
 }
 
 TEST_F(MainWindowCommandsTest, ALevelTextWithAPlaceholderShowsItsArgumentThere) {
