@@ -45,9 +45,9 @@ class MainWindowKeyboardTest : public test_support::WindowTest {
     // Once the next popup menu is open, presses `keys` in it and notes the
     // item that was active when the last key went in.
     void answer_next_menu_with(std::vector<Qt::Key> keys) {
-        auto* poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [this, poll, keys] {
+        menu_poll_.disconnect();
+        menu_poll_.setInterval(5);
+        QObject::connect(&menu_poll_, &QTimer::timeout, [this, keys] {
             // Keys go in once the menu has the keyboard, as a person waits for it
             // to show (an activation that came after it had closed would leave
             // no window active on the offscreen platform).
@@ -55,15 +55,14 @@ class MainWindowKeyboardTest : public test_support::WindowTest {
             if (menu == nullptr || menu->windowHandle() == nullptr ||
                 QGuiApplication::focusWindow() != menu->windowHandle())
                 return;
-            poll->stop();
-            poll->deleteLater();
+            menu_poll_.stop();
             for (const Qt::Key pressed : keys) {
                 if (pressed == keys.back() && menu->activeAction() != nullptr)
                     chosen_in_menu_ = menu->activeAction()->text();
                 QTest::keyClick(menu, pressed);
             }
         });
-        poll->start();
+        menu_poll_.start();
     }
 
     // The controls Tab reaches after the board, in the order it should reach them.
@@ -89,6 +88,7 @@ class MainWindowKeyboardTest : public test_support::WindowTest {
 
     WindowProgram program_{user_};
     QString chosen_in_menu_;
+    QTimer menu_poll_;
 };
 
 TEST_F(MainWindowKeyboardTest, TabReachesEveryControlInReadingOrderAndTheFocusStaysThere) {
