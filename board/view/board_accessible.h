@@ -1,7 +1,8 @@
 // The board for assistive technology: the widget is a table of 81 cells, each
 // named by its place and value ("row 3, column 5, 7", "row 3, column 5,
-// empty"), with its candidates in the description. The current cell is the
-// focused child.
+// empty"; the words are the widget's CellWords, which the window takes from
+// its language), with its candidates in the description. The current cell is
+// the focused child.
 #pragma once
 
 #include <QString>
