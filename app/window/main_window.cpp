@@ -37,6 +37,8 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     board_widget_->set_board(board_.get());
     connect(board_widget_, &board_view::BoardWidget::key_passed, this, &MainWindow::key_from_board);
     board_->InitBoard();
+    set_tab_order();
+    board_widget_->setFocus();  // the window opens with the keys going to the board
 
     // The window settings of the last run.
     last_level_ = read_last_gen(services_.settings);

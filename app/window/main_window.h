@@ -88,6 +88,9 @@ class MainWindow : public QWidget, private WorkerEventSink {
 
     // Layout (main_window_layout.cpp).
     void place_controls();
+    void place_information_line();
+    int information_line_height() const;
+    void set_tab_order();
     void apply_minimum_size();
     void restore_placement();
     void save_placement();
@@ -108,6 +111,7 @@ class MainWindow : public QWidget, private WorkerEventSink {
     void toggle_candidates();
     void undo_redo(int step);
     void show_information(std::string_view text, std::string_view help_context = {});
+    void set_information_text(std::string_view text);
     void hide_information();
     void follow_clipboard();
 

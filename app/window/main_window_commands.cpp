@@ -160,8 +160,15 @@ void MainWindow::undo_redo(int step) {
 
 void MainWindow::show_information(std::string_view text, std::string_view help_context) {
     information_.show(text, help_context);
-    controls_->string_info()->setText(runtime::from_1252(text));
+    set_information_text(text);
+}
+
+void MainWindow::set_information_text(std::string_view text) {
+    // Texts made for message boxes start or end with line breaks; the line
+    // shows the words, wrapped into the room under the board.
+    controls_->show_information_text(runtime::from_1252(text).trimmed());
     controls_->string_info()->show();
+    place_information_line();
 }
 
 void MainWindow::hide_information() {

@@ -3,6 +3,7 @@
 // marker column shows as many colour buttons as its height allows.
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <algorithm>
 
@@ -97,15 +98,46 @@ void MainWindow::place_controls() {
         static_cast<QAbstractButton*>(button)->setIconSize(QSize(pitch - 8, pitch - 8));
     }
 
-    // The board and the information line under it.
-    const int info_height = metrics.height() + 6;
+    // The board, with room for a line of information under it.
     const int board_width = std::max(0, marker_left - kGap - kMargin);
-    const int board_height = std::max(0, height() - 2 * kMargin - info_height - 2);
+    const int board_height = std::max(0, height() - 2 * kMargin - information_line_height() - 2);
     const int side = std::min(board_width, board_height);
     board_widget_->setGeometry(kMargin, kMargin, side, side);
     board_widget_->layout_board(read_line_thickness(services_.settings));
+    place_information_line();
+}
+
+int MainWindow::information_line_height() const {
+    return QFontMetrics(font()).height() + 6;
+}
+
+void MainWindow::place_information_line() {
+    // Under the grid, as wide as it; a longer text takes more lines where the
+    // window has room below the board.
     const QRect grid = board_widget_->grid_rect().translated(board_widget_->pos());
-    controls_->string_info()->setGeometry(grid.x(), grid.bottom() + 3, grid.width(), info_height);
+    QLabel* line = controls_->string_info();
+    const int one_line = information_line_height();
+    const int top = grid.bottom() + 3;
+    const int room = std::max(one_line, height() - kMargin - top);
+    const int wanted = line->heightForWidth(grid.width()) + 4;
+    line->setGeometry(grid.x(), top, grid.width(), std::clamp(wanted, one_line, room));
+}
+
+void MainWindow::set_tab_order() {
+    // Tab walks the window as it reads: the board, the marker column from the
+    // top, the OK button, then the panel row by row.
+    QWidget* previous = board_widget_;
+    const auto follow = [&previous](QWidget* next) {
+        if (next == nullptr || (next->focusPolicy() & Qt::TabFocus) == 0) return;
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int number = control::kStrikeOut0; number <= control::kColourPurple; ++number)
+        follow(controls_->widget(number));
+    follow(controls_->widget(control::kOk));
+    for (const auto& pair : kRows)
+        for (const int number : pair)
+            if (number != 0) follow(controls_->widget(number));
 }
 
 void MainWindow::apply_minimum_size() {

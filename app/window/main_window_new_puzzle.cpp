@@ -221,15 +221,14 @@ void MainWindow::start_batch() {
             print_message(stderr, text);
         show_information_colours(true);
         information_.show_steady(text);
-        controls_->string_info()->setText(runtime::from_1252(text));
-        controls_->string_info()->show();
+        set_information_text(text);
     };
     hooks.hide_information = [this] {
         hide_information();
         show_information_colours(false);
     };
     hooks.show_time_text = [this](std::string_view text) {
-        controls_->time_used()->setText(runtime::from_1252(text));
+        controls_->show_time_text(runtime::from_1252(text));
     };
     hooks.restore_elapsed_time = [this] { show_time(); };
     hooks.start_generation = [this](int level, bool symmetric) {

@@ -27,6 +27,14 @@ void MainWindow::apply_texts() {
     controls_->check_box(control::kStayOnTop)
         ->setIcon(icon_named(stay_on_top_ ? "~PINTOP.ICO" : "~PIN.ICO"));
     if (stay_on_top_) set_stay_on_top(true);
+    const auto word = [this](LangKey key) {
+        return runtime::from_1252(services_.language.GetLangText(key)).trimmed();
+    };
+    board_widget_->set_cell_words({.row = word(LangKey::MarkRow),
+                                   .column = word(LangKey::MarkCol),
+                                   .empty = word(LangKey::ItemNewPuzzle),
+                                   .given = word(LangKey::ItemOrgPuzzle),
+                                   .candidates = word(LangKey::Candidates)});
     update_caption();
     apply_minimum_size();
 }
@@ -80,7 +88,7 @@ void MainWindow::show_time() {
             static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
         text = QString::fromLatin1(buffer);
     }
-    controls_->time_used()->setText(text);
+    controls_->show_time_text(text);
 }
 
 }  // namespace app::window

@@ -62,7 +62,7 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
             break;
         }
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(window);
+            auto* box = new CommandCheckBox(window);
             // The window decides the state: a refused click must not tick it.
             connect(box, &QCheckBox::clicked, this, [this, box, number = spec.number](bool ticked) {
                 box->setChecked(!ticked);
@@ -93,6 +93,8 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
                 string_info_ = label;
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 label->setTextFormat(Qt::PlainText);
+                label->setWordWrap(true);
+                label->setIndent(4);
                 label->hide();
             }
             label->setAutoFillBackground(true);
@@ -175,9 +177,27 @@ void WindowControls::apply_texts(const dialogs::LanguageModule& language, LangKe
                              &text);
     }
     set_ok_button(language, ok_key);
-    time_used_->setAccessibleName(QStringLiteral("Time"));
     progress_->setAccessibleName(QStringLiteral("Progress"));
-    string_info_->setAccessibleName(QStringLiteral("Information"));
+    show_time_text(time_used_->text());
+    show_information_text(string_info_->text());
+}
+
+namespace {
+
+// A label's name is its text; a blank label is named by what it is for.
+void show_named_text(QLabel& label, const QString& text, const QString& blank_name) {
+    label.setText(text);
+    label.setAccessibleName(text.isEmpty() ? blank_name : text);
+}
+
+}  // namespace
+
+void WindowControls::show_time_text(const QString& text) {
+    show_named_text(*time_used_, text, QStringLiteral("Time"));
+}
+
+void WindowControls::show_information_text(const QString& text) {
+    show_named_text(*string_info_, text, QStringLiteral("Information"));
 }
 
 void WindowControls::set_ok_button(const dialogs::LanguageModule& language, LangKey ok_key) {

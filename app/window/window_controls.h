@@ -36,6 +36,10 @@ class WindowControls : public QObject {
     void apply_texts(const dialogs::LanguageModule& language, dialogs::LangKey ok_key,
                      bool show_tips, int tip_milliseconds);
     void set_ok_button(const dialogs::LanguageModule& language, dialogs::LangKey ok_key);
+    // The clock (or a batch's count) and the information line: what they show
+    // is also what assistive technology reads as their names.
+    void show_time_text(const QString& text);
+    void show_information_text(const QString& text);
 
   signals:
     // A control was clicked, or right-clicked (`right`).

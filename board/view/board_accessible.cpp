@@ -33,9 +33,12 @@ class CellAccessible : public QAccessibleInterface {
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
-        const board::Board* board = widget_ ? widget_->board() : nullptr;
-        if (kind == QAccessible::Name) return accessible_cell_name(board, cell_);
-        if (kind == QAccessible::Description) return accessible_cell_description(board, cell_);
+        if (!widget_) return {};
+        const board::Board* board = widget_->board();
+        if (kind == QAccessible::Name)
+            return accessible_cell_name(board, cell_, widget_->cell_words());
+        if (kind == QAccessible::Description)
+            return accessible_cell_description(board, cell_, widget_->cell_words());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -114,24 +117,26 @@ void send(BoardWidget& widget, int cell, QAccessible::Event kind) {
 
 }  // namespace
 
-QString accessible_cell_name(const board::Board* board, int cell) {
+QString accessible_cell_name(const board::Board* board, int cell, const CellWords& words) {
     const int row = (cell - 1) / 9 + 1;
     const int column = (cell - 1) % 9 + 1;
     const QString value = board != nullptr ? look_of_cell(*board, cell).value : QString();
-    return QStringLiteral("row %1, column %2, %3")
+    return QStringLiteral("%1 %2, %3 %4, %5")
+        .arg(words.row)
         .arg(row)
+        .arg(words.column)
         .arg(column)
-        .arg(value.isEmpty() ? QStringLiteral("empty") : value);
+        .arg(value.isEmpty() ? words.empty : value);
 }
 
-QString accessible_cell_description(const board::Board* board, int cell) {
+QString accessible_cell_description(const board::Board* board, int cell, const CellWords& words) {
     if (board == nullptr) return {};
     QStringList parts;
-    if (board::is_given(board->puzzle(), cell)) parts << QStringLiteral("given");
+    if (board::is_given(board->puzzle(), cell)) parts << words.given;
     QStringList candidates;
     for (const QString& candidate : look_of_cell(*board, cell).candidates)
         if (!candidate.isEmpty()) candidates << candidate;
-    if (!candidates.isEmpty()) parts << QStringLiteral("candidates ") + candidates.join(' ');
+    if (!candidates.isEmpty()) parts << words.candidates + QLatin1Char(' ') + candidates.join(' ');
     return parts.join(QStringLiteral("; "));
 }
 

@@ -1,7 +1,8 @@
 // The board for assistive technology: the widget is a table of 81 cells, each
 // named by its place and value ("row 3, column 5, 7", "row 3, column 5,
-// empty"), with its candidates in the description. The current cell is the
-// focused child.
+// empty"; the words are the widget's CellWords, which the window takes from
+// its language), with its candidates in the description. The current cell is
+// the focused child.
 #pragma once
 
 #include <QString>
@@ -14,8 +15,18 @@ namespace board_view {
 
 class BoardWidget;
 
-QString accessible_cell_name(const board::Board* board, int cell);
-QString accessible_cell_description(const board::Board* board, int cell);
+// The words of the names, in the window's language.
+struct CellWords {
+    QString row = QStringLiteral("row");
+    QString column = QStringLiteral("column");
+    QString empty = QStringLiteral("empty");
+    QString given = QStringLiteral("given");
+    QString candidates = QStringLiteral("candidates");
+};
+
+QString accessible_cell_name(const board::Board* board, int cell, const CellWords& words = {});
+QString accessible_cell_description(const board::Board* board, int cell,
+                                    const CellWords& words = {});
 
 // Registers the accessibility factory for BoardWidget (once per program).
 void install_board_accessibility();

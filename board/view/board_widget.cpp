@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -27,6 +28,14 @@ constexpr int kTypedByCharacter = 256;
 
 QRect to_qrect(const PixelRect& r) {
     return {r.x, r.y, r.width, r.height};
+}
+
+// Tab moves the current cell; Ctrl+Tab and Ctrl+Shift+Tab move on to the
+// window's other controls, as they leave other widgets that use Tab.
+bool leaves_board(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+           event.modifiers().testFlag(Qt::ControlModifier) &&
+           !event.modifiers().testFlag(Qt::AltModifier);
 }
 
 }  // namespace
@@ -238,8 +247,13 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
 void BoardWidget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     caret_timer_.stop();
-    // A popup menu hands the focus back when it closes.
-    if (board_ != nullptr && event->reason() != Qt::PopupFocusReason) board_->FocusLost();
+    // A popup menu hands the focus back when it closes, and a person who
+    // tabbed to another control wants to stay there: the board asks for the
+    // focus back only when something else took it.
+    const Qt::FocusReason reason = event->reason();
+    const bool kept_away = reason == Qt::PopupFocusReason || reason == Qt::TabFocusReason ||
+                           reason == Qt::BacktabFocusReason;
+    if (board_ != nullptr && !kept_away) board_->FocusLost();
     update_cell(current_cell());
 }
 
@@ -305,6 +319,11 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (leaves_board(*event)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
     if (event->key() == Qt::Key_Menu) {
         post_key(board::key::kMenu);
         return;

@@ -12,6 +12,11 @@
 // cell menu; sent even while busy, and the window decides what to do with them),
 // 5 for a double click, and every key the board passes on when the view's
 // pass_key() forwards to pass_key() here.
+//
+// Keyboard focus: Tab moves the current cell, Ctrl+Tab and Ctrl+Shift+Tab move
+// to the next or previous control of the window. The board asks for the focus
+// back (at the board's next clock step) only when it lost it to something the
+// person did not tab to.
 #pragma once
 
 #include <QBasicTimer>
@@ -20,8 +25,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "board/board_view.h"
+#include "board/view/board_accessible.h"
 #include "board/view/board_fonts.h"
 #include "board/view/board_layout.h"
 
@@ -74,6 +81,9 @@ class BoardWidget : public QWidget {
     int cell_at(QPoint point) const;
     void set_gap_colour(QColor colour);
     QColor gap_colour() const { return gap_colour_; }
+    // The words assistive technology hears in the cells' names.
+    void set_cell_words(CellWords words) { cell_words_ = std::move(words); }
+    const CellWords& cell_words() const { return cell_words_; }
 
   signals:
     void key_passed(int key_code);
@@ -90,7 +100,8 @@ class BoardWidget : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool event(QEvent* event) override;
-    // Tab belongs to the board (it moves the current cell), not to the focus chain.
+    // Tab belongs to the board (it moves the current cell), not to the focus
+    // chain; Ctrl+Tab and Ctrl+Shift+Tab leave the board.
     bool focusNextPrevChild(bool) override { return false; }
 
   private:
@@ -110,6 +121,7 @@ class BoardWidget : public QWidget {
     BoardGeometry geometry_;
     BoardFonts fonts_;
     QColor gap_colour_{kDefaultGapColour};
+    CellWords cell_words_;
     int shown_current_ = 0;  // the cell last painted as current
     bool right_down_ = false;
     bool focusing_cell_ = false;

@@ -49,6 +49,19 @@ TEST_F(BoardAccessibility, FollowsValuesAndLetterMode) {
     EXPECT_EQ(name_of(3), "row 1, column 3, G");
 }
 
+TEST_F(BoardAccessibility, SpeaksTheWordsOfTheWindowsLanguage) {
+    widget.set_cell_words({.row = "Zeile",
+                           .column = "Spalte",
+                           .empty = "Leer",
+                           .given = "Originalrätsel",
+                           .candidates = "Kandidaten"});
+    QAccessibleInterface* table = board_interface();
+    EXPECT_EQ(name_of(1), "Zeile 1, Spalte 1, 5");
+    EXPECT_EQ(name_of(3), "Zeile 1, Spalte 3, Leer");
+    EXPECT_EQ(table->child(0)->text(QAccessible::Description), "Originalrätsel");
+    EXPECT_EQ(table->child(2)->text(QAccessible::Description), "Kandidaten 1 2 4");
+}
+
 TEST_F(BoardAccessibility, TheFocusedChildIsTheCurrentCell) {
     show_active();
     QTest::mouseClick(&widget, Qt::LeftButton, {}, centre_of(23));

@@ -39,7 +39,8 @@ TEST_F(BoardScreenshot, ShowsEveryKindOfCellLook) {
     const QString path = QStringLiteral(REDIZI_SCREENSHOT_DIR "/board.png");
     const QImage image = widget.grab().toImage();
     ASSERT_TRUE(image.save(path));
-    EXPECT_EQ(image.size(), widget.grid_rect().size());
+    // At any screen scale: the picture has that many pixels per logical one.
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), widget.grid_rect().size());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QWheelEvent>
 
 #include "tests/board_view/board_widget_fixture.h"
@@ -199,6 +200,58 @@ TEST_F(BoardInput, LosingTheFocusAsksForItBack) {
     other.show();
     QApplication::setActiveWindow(&other);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(board.needs_focus());
+}
+
+// The board between two other controls of a window.
+class BoardInFocusChain : public BoardWidgetFixture {
+  protected:
+    BoardInFocusChain() {
+        load();
+        widget.setParent(&host);
+        QWidget::setTabOrder(&before, &widget);
+        QWidget::setTabOrder(&widget, &after);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+        board.FocusCell(3, true);
+    }
+    ~BoardInFocusChain() override { widget.setParent(nullptr); }
+
+    QWidget host;
+    QPushButton before{QStringLiteral("before"), &host};
+    QPushButton after{QStringLiteral("after"), &host};
+};
+
+TEST_F(BoardInFocusChain, TabMovesTheCellAndCtrlTabMovesToTheNextControl) {
+    ASSERT_TRUE(widget.hasFocus());
+    QSignalSpy passed{&widget, &BoardWidget::key_passed};
+    QTest::keyClick(&widget, Qt::Key_Tab);
+    EXPECT_TRUE(widget.hasFocus());
+    EXPECT_EQ(passed_keys(passed), std::vector{39});
+
+    QTest::keyClick(&widget, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(after.hasFocus());
+    board.FocusCell(3, true);
+    QTest::keyClick(&widget, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(before.hasFocus());
+    board.FocusCell(3, true);
+    QTest::keyClick(&widget, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(before.hasFocus());
+    EXPECT_EQ(passed_keys(passed), std::vector{39});  // none of them reached the window
+    EXPECT_TRUE(view.beeps.empty());
+}
+
+TEST_F(BoardInFocusChain, OnlyAFocusTakenOtherwiseThanByTabIsAskedBack) {
+    QTest::keyClick(&widget, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(after.hasFocus());
+    EXPECT_FALSE(board.needs_focus());
+    QTest::keyClick(&after, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(widget.hasFocus());
+    EXPECT_FALSE(board.needs_focus());
+
+    QTest::mouseClick(&after, Qt::LeftButton);
+    ASSERT_TRUE(after.hasFocus());
     EXPECT_TRUE(board.needs_focus());
 }
 

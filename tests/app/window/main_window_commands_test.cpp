@@ -2,6 +2,7 @@
 // are commands, what it takes while a worker runs, and what undo brings back.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -138,6 +139,51 @@ TEST_F(MainWindowCommandsTest, PasteFollowsAClipboardChangedWhileAWorkerRan) {
     QGuiApplication::clipboard()->setText(QStringLiteral("1.3.5.7.9"));
     ASSERT_TRUE(wait_idle(*window));
     EXPECT_TRUE(window->controls().button(control::kPaste)->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, ALongInformationIsShownWholeUnderTheBoard) {
+    for (const char* language : {"2", "3"}) {  // English, German
+        WindowProgram program(user_);
+        program.settings().write("Options", "CurLanguage", language);
+        WindowProgram restarted(user_);
+        auto window = open_window(restarted);
+        answer_menu(1);  // the empty puzzle explains how to finish it
+        QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
+        window->timer_tick();
+        const QLabel* line = window->controls().string_info();
+        ASSERT_TRUE(line->isVisible()) << language;
+
+        const QString text = line->text();
+        EXPECT_EQ(text.toStdString(), text.trimmed().toStdString());  // no blank first line
+        EXPECT_TRUE(text.contains(QStringLiteral("Complete")) ||
+                    text.contains(QStringLiteral("Fertig")))
+            << text.toStdString();
+        const QRect room = line->contentsRect().adjusted(line->indent(), 0, 0, 0);
+        const QRect needed = line->fontMetrics().boundingRect(
+            QRect(room.topLeft(), QSize(room.width(), 1000)), Qt::TextWordWrap, text);
+        EXPECT_LE(needed.width(), room.width()) << language;
+        EXPECT_LE(needed.height(), room.height()) << language;
+        const QRect grid =
+            window->board_widget().grid_rect().translated(window->board_widget().pos());
+        EXPECT_GT(line->y(), grid.bottom()) << language;
+        EXPECT_LE(line->geometry().bottom(), window->height()) << language;
+        // A screen reader reads the line's text, not just what the line is for.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(line))
+                      ->text(QAccessible::Name)
+                      .toStdString(),
+                  text.toStdString());
+    }
+}
+
+TEST_F(MainWindowCommandsTest, AScreenReaderHearsTheClockAsItShows) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    const QLabel* clock = window->controls().time_used();
+    EXPECT_EQ(clock->accessibleName(), "Time");  // nothing shown yet
+    new_puzzle_from_menu(*window, 1);
+    ASSERT_TRUE(wait_idle(*window));
+    ASSERT_TRUE(QTest::qWaitFor([clock] { return !clock->text().isEmpty(); }, 10000));
+    EXPECT_EQ(clock->accessibleName(), clock->text());
 }
 
 TEST_F(MainWindowCommandsTest, ALevelTextWithAPlaceholderShowsItsArgumentThere) {

@@ -1,8 +1,10 @@
 // Pictures of the window for a person to look at, saved in the build folder.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/window/main_window.h"
 #include "app/window/window_fonts.h"
@@ -30,6 +32,25 @@ TEST_F(MainWindowScreenshot, DefaultSizeAfterALevelThreePuzzle) {
     ASSERT_TRUE(wait_idle(*window));
     window->board().FocusCell(41, true);
     save(*window, QStringLiteral("main_window_level3.png"));
+}
+
+TEST_F(MainWindowScreenshot, WhileALongGenerationRuns) {
+    auto window = open_window(program_);
+    new_puzzle_from_menu(*window, 7);
+    ASSERT_TRUE(window->busy());
+    ASSERT_TRUE(window->controls().string_info()->isVisible());
+    save(*window, QStringLiteral("main_window_busy.png"));
+    window->press(control::kOk);
+    ASSERT_TRUE(wait_idle(*window));
+}
+
+TEST_F(MainWindowScreenshot, AnEmptyPuzzleWithItsInformationLine) {
+    auto window = open_window(program_);
+    answer_menu(1);
+    QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
+    window->timer_tick();
+    ASSERT_TRUE(window->controls().string_info()->isVisible());
+    save(*window, QStringLiteral("main_window_empty_puzzle.png"));
 }
 
 TEST_F(MainWindowScreenshot, CandidatesStrikeOutColourMarkAndConflict) {
@@ -64,6 +85,32 @@ TEST_F(MainWindowScreenshot, CandidatesStrikeOutColourMarkAndConflict) {
     board.ColourMark(board::selector::kCurrent, 0x00FFFF);  // yellow
     board.FocusCell(empty, true);
     save(*window, QStringLiteral("main_window_marks.png"));
+}
+
+TEST_F(MainWindowScreenshot, TheKeyboardFocusOnAMarkerAndAButton) {
+    auto window = open_window(program_);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    save(*window, QStringLiteral("main_window_focus_marker.png"));
+    for (int step = 0; step < 60 && QApplication::focusWidget() != nullptr &&
+                       QApplication::focusWidget() != window->controls().button(control::kNew);
+         ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->controls().button(control::kNew));
+    save(*window, QStringLiteral("main_window_focus.png"));
+}
+
+TEST_F(MainWindowScreenshot, TheAboutWindow) {
+    auto window = open_window(program_);
+    bool saved = false;
+    QTimer::singleShot(0, [&saved] {
+        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        save(*about, QStringLiteral("about_window.png"));
+        saved = true;
+        about->accept();
+    });
+    window->press(control::kAbout);
+    EXPECT_TRUE(saved);
 }
 
 TEST_F(MainWindowScreenshot, LongerTextsOfAnotherLanguageStillFit) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -202,6 +203,13 @@ TEST_F(MainWindowTest, LanguageMenuSwitchesEveryTextAndIsRemembered) {
     EXPECT_EQ(program_.settings().read_text("Options", "CurLanguage"), "3");
     EXPECT_EQ(window->controls().button(control::kUndo)->text(), "Rückgängig");
     EXPECT_TRUE(window->windowTitle().startsWith("ReDiZi - Quorbler"));
+    // What a screen reader says follows the language: the window, the buttons, the cells.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Name),
+              window->windowTitle());
+    EXPECT_EQ(window->controls().button(control::kUndo)->accessibleName(), "Rückgängig");
+    const QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(&window->board_widget());
+    EXPECT_EQ(board->child(22)->text(QAccessible::Name), "Zeile 3, Spalte 5, Leer");
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensPagesAndEveryControlHasAName) {

@@ -96,7 +96,10 @@ class WindowTest : public testing::Test {
         window->open();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
-        QTest::qWait(20);
+        // Cells take the focus only in the active window; the start-up has run
+        // once the window's clock ticks.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return window->timer().isActive(); }, 5000));
         return window;
     }
 
