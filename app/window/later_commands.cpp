@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 
+#include "app/headless_board_view.h"
 #include "runtime/beep.h"
+#include "runtime/screen_presence.h"
 #include "runtime/text_codec.h"
 
 namespace app::window {
@@ -16,6 +18,10 @@ void later_key(int) {
 }
 
 void later_message_box(QWidget* parent, std::string_view text_1252) {
+    if (runtime::nobody_sees_the_screen()) {
+        print_message(stderr, text_1252);
+        return;
+    }
     QMessageBox::information(parent, QStringLiteral("ReDiZi"),
                              runtime::from_1252(text_1252).replace(QStringLiteral("\r\n"), "\n"));
 }

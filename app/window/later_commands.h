@@ -16,7 +16,8 @@ void later_command(int control_number, bool right);
 // A key the board passes on whose command is still to come (the cell menu,
 // double click, Ctrl+digit, Alt+letter ...): error beep.
 void later_key(int key_code);
-// The program's own message box: until it exists, a plain one.
+// The program's own message box: until it exists, a plain one; standard
+// error when nobody sees the screen.
 void later_message_box(QWidget* parent, std::string_view text_1252);
 // Running a program with a file (exports): error beep.
 void later_run_program();

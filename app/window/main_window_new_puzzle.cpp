@@ -17,6 +17,7 @@
 #include "dialogs/text_utilities.h"
 #include "runtime/beep.h"
 #include "runtime/popup_menu.h"
+#include "runtime/screen_presence.h"
 #include "runtime/text_codec.h"
 
 namespace app::window {
@@ -217,8 +218,7 @@ void MainWindow::start_batch() {
     hooks.show_information = [this](std::string_view text) {
         // Without a display nobody sees the window: the progress goes to
         // standard error as well.
-        if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
-            print_message(stderr, text);
+        if (runtime::nobody_sees_the_screen()) print_message(stderr, text);
         show_information_colours(true);
         information_.show_steady(text);
         set_information_text(text);

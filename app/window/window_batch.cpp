@@ -1,9 +1,9 @@
 #include "app/window/window_batch.h"
 
-#include <QGuiApplication>
 #include <utility>
 
 #include "app/headless_board_view.h"
+#include "runtime/screen_presence.h"
 
 namespace app::window {
 
@@ -12,8 +12,7 @@ std::string remaining_count_text(std::int32_t remaining) {
 }
 
 ShowMessage batch_message_sink(ShowMessage message_box, std::FILE* stream) {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+    if (runtime::nobody_sees_the_screen())
         return [stream](std::string_view text) { print_message(stream, text); };
     return message_box;
 }
