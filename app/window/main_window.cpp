@@ -47,8 +47,7 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     worker_ = std::make_unique<GenerationWorker>(worker_state_, clock_seed());
 
     apply_skin();
-    apply_texts();
-    update_caption();
+    apply_texts();  // also the caption and the minimum size
     make_shortcuts();
     show_time();
 
@@ -58,7 +57,6 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
             &MainWindow::follow_clipboard);
     follow_clipboard();
 
-    apply_minimum_size();
     restore_placement();
 }
 

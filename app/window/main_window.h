@@ -101,7 +101,9 @@ class MainWindow : public QWidget, private WorkerEventSink {
     void update_caption();
     void show_time();
     void show_information_colours(bool batch);
+    // The OK button's text: Cancel while a worker runs, else by the mode.
     dialogs::LangKey ok_key() const;
+    dialogs::LangKey idle_ok_key() const;
 
     // Commands (main_window_commands.cpp).
     void make_shortcuts();

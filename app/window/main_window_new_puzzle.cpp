@@ -158,8 +158,7 @@ void MainWindow::on_work_done() {
         board::set_field_text(val_.CAPTION, services_.language.GetLangText(level_key(level)));
     update_caption();
     board_widget_->repaint_all();
-    controls_->set_ok_button(services_.language,
-                             edit_mode() ? LangKey::BtnComplete : LangKey::BtnSolve);
+    restore_ok_button_text();
 }
 
 void MainWindow::on_finished() {
@@ -194,8 +193,7 @@ void MainWindow::back_to_idle() {
 }
 
 void MainWindow::restore_ok_button_text() {
-    controls_->set_ok_button(services_.language,
-                             edit_mode() ? LangKey::BtnComplete : LangKey::BtnSolve);
+    controls_->set_ok_button(services_.language, idle_ok_key());
 }
 
 void MainWindow::cancel_worker() {
@@ -242,8 +240,8 @@ void MainWindow::start_batch() {
         board_->RenderText(format, &text, kMaxRenderedBytes, false, true);
         return text;
     };
-    writing.show =
-        batch_message_sink([this](std::string_view text) { later_message_box(this, text); });
+    // Without a display the box prints to standard error instead.
+    writing.show = [this](std::string_view text) { later_message_box(this, text); };
     writing.level_texts = [this](int level) {
         return services_.language.GetLangText(level_key(level));
     };

@@ -13,9 +13,12 @@ namespace app::window {
 
 using dialogs::LangKey;
 
-dialogs::LangKey MainWindow::ok_key() const {
-    if (busy()) return LangKey::BtnCancel;
+dialogs::LangKey MainWindow::idle_ok_key() const {
     return edit_mode() ? LangKey::BtnComplete : LangKey::BtnSolve;
+}
+
+dialogs::LangKey MainWindow::ok_key() const {
+    return busy() ? LangKey::BtnCancel : idle_ok_key();
 }
 
 void MainWindow::apply_texts() {

@@ -2,19 +2,11 @@
 
 #include <utility>
 
-#include "app/headless_board_view.h"
-#include "runtime/screen_presence.h"
 
 namespace app::window {
 
 std::string remaining_count_text(std::int32_t remaining) {
     return remaining > 0 ? std::to_string(remaining) : std::string{};
-}
-
-ShowMessage batch_message_sink(ShowMessage message_box, std::FILE* stream) {
-    if (runtime::nobody_sees_the_screen())
-        return [stream](std::string_view text) { print_message(stream, text); };
-    return message_box;
 }
 
 WindowBatch::WindowBatch(StartOptions& options, BatchBlocks blocks, GenerationWorker& worker,

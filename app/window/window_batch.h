@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,16 +39,12 @@ struct WindowBatchHooks {
 // How puzzles are written and what the user must see.
 struct WindowBatchWriting {
     TextRenderer render;
-    ShowMessage show;  // file errors: see batch_message_sink
+    ShowMessage show;  // file errors, as message boxes
     LevelTexts level_texts;
 };
 
 // The remaining count as ?TIMEUSED shows it: blank when zero.
 std::string remaining_count_text(std::int32_t remaining);
-
-// `message_box` while the program has a display; without one (the offscreen
-// platform) the messages go to `stream`, so no window waits for a click.
-ShowMessage batch_message_sink(ShowMessage message_box, std::FILE* stream = stderr);
 
 class WindowBatch {
   public:

@@ -13,8 +13,8 @@ TEST(LaterMessageBox, NobodySeesTheScreenSoTheTextGoesToStandardError) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     QWidget window;
     testing::internal::CaptureStderr();
-    app::window::later_message_box(&window, "Template-file to big\r\nTry again");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Template-file to big\nTry again\n");
+    app::window::later_message_box(&window, "Error creating file:\r\n/x/out.txt");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error creating file:\n/x/out.txt\n");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -173,19 +173,4 @@ TEST(WindowBatchText, RemainingCountIsBlankAtZero) {
     EXPECT_EQ(app::window::remaining_count_text(999999), "999999");
 }
 
-TEST(WindowBatchText, WithoutADisplayMessagesGoToTheStream) {
-    std::FILE* stream = std::tmpfile();
-    ASSERT_NE(stream, nullptr);
-    bool boxed = false;
-    const app::ShowMessage show =
-        app::window::batch_message_sink([&](std::string_view) { boxed = true; }, stream);
-    show("Error creating file:\r\n/x/out.txt");
-    std::rewind(stream);
-    char line[64] = {};
-    ASSERT_NE(std::fgets(line, sizeof line, stream), nullptr);
-    EXPECT_STREQ(line, "Error creating file:\n");
-    EXPECT_FALSE(boxed);
-    std::fclose(stream);
-}
-
 }  // namespace
