@@ -169,8 +169,9 @@ void WindowControls::apply_texts(const dialogs::LanguageModule& language, LangKe
         ButtonText text(*target, show_tips, tip_milliseconds);
         if (is_marker(spec.number)) {
             // Icon-only buttons: the tooltip names what they do.
-            text.set_tooltip(marker_tooltip(language, spec));
-            target->setAccessibleName(runtime::from_1252(marker_tooltip(language, spec)).trimmed());
+            const std::string tip = marker_tooltip(language, spec);
+            text.set_tooltip(tip);
+            target->setAccessibleName(runtime::from_1252(tip).trimmed());
             continue;
         }
         language.GetLangText(*spec.text, tooltip_argument(language, spec), std::int64_t{0}, &text,
