@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 #include "board/ascii_case.h"
 #include "board/board.h"
-#include "board/quiet_view.h"
 #include "board/puzzle_file.h"
+#include "board/quiet_view.h"
 #include "board/template_text.h"
+#include "utility/atomic_file.h"
 
 namespace cli {
 
@@ -29,6 +33,18 @@ std::optional<std::string> read_all(std::istream& stream) {
     text << stream.rdbuf();
     if (stream.bad()) return std::nullopt;
     return std::move(text).str();
+}
+
+// The input that is the file `output` itself (the same device and inode,
+// whatever the names), if any; standard input is read whole before the
+// output is replaced, so it may be the output.
+std::optional<std::string> input_that_is(const std::string& output,
+                                         const std::vector<std::string>& inputs) {
+    for (const std::string& name : inputs) {
+        std::error_code error;
+        if (name != "-" && std::filesystem::equivalent(name, output, error)) return name;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -56,17 +72,19 @@ std::optional<std::string> convert_puzzle(std::string_view name, std::string_vie
 }
 
 int run_convert(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::ofstream file;
-    if (!options.output.empty()) {
-        file.open(options.output, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            err << "redizi-engine: cannot write " << options.output << "\n";
-            return 1;
-        }
-    }
-    std::ostream& target = options.output.empty() ? out : file;
     const std::vector<std::string> inputs =
         options.files.empty() ? std::vector<std::string>{"-"} : options.files;
+    const bool to_file = !options.output.empty();
+    if (to_file) {
+        if (const auto input = input_that_is(options.output, inputs)) {
+            err << "redizi-engine: the output " << options.output << " is the input " << *input
+                << "; write to another file\n";
+            return 2;
+        }
+    }
+    // Into a file: everything is converted first, and the file replaced only
+    // when every input was read, so a failed run leaves it as it was.
+    std::string collected;
     int status = 0;
     for (const std::string& name : inputs) {
         std::ifstream input;
@@ -84,14 +102,28 @@ int run_convert(const Options& options, std::istream& in, std::ostream& out, std
             status = 1;
             continue;
         }
-        target << *converted;
+        if (to_file)
+            collected += *converted;
+        else
+            out << *converted;
     }
-    target.flush();
-    if (!target) {
-        err << "redizi-engine: writing failed\n";
+    if (!to_file) {
+        out.flush();
+        if (!out) {
+            err << "redizi-engine: writing failed\n";
+            return 1;
+        }
+        return status;
+    }
+    if (status != 0) {
+        err << "redizi-engine: " << options.output << " left as it was\n";
+        return status;
+    }
+    if (const std::error_code error = utility::replace_file_atomically(options.output, collected)) {
+        err << "redizi-engine: cannot write " << options.output << ": " << error.message() << "\n";
         return 1;
     }
-    return status;
+    return 0;
 }
 
 }  // namespace cli

@@ -19,7 +19,9 @@ std::optional<std::string> convert_puzzle(std::string_view name, std::string_vie
                                           std::string_view format);
 
 // Converts each file of `options` (or `in`) and writes the results in order
-// to the output file or `out`. Returns 0, or 1 when some input was not read.
+// to `out`, or to the output file, which is replaced only when every input was
+// read (until then it keeps its old contents). Returns 0, 1 when some input was
+// not read or the output not written, 2 when the output is one of the inputs.
 int run_convert(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -35,7 +35,9 @@ std::optional<Command> parse_command(std::string_view word) {
     return std::nullopt;
 }
 
-bool valid_level(int level) { return (level >= 1 && level <= 8) || (level >= 10 && level <= 49); }
+bool valid_level(int level) {
+    return (level >= 1 && level <= 8) || (level >= 10 && level <= 49);
+}
 
 // Reads the value of a numeric option given as "--name N" or "--name=N".
 class ArgumentReader {
@@ -93,15 +95,18 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
             const auto number = parse_number(*value);
             if (name == "--level") {
                 if (!number || !valid_level(*number))
-                    return {{}, false,
-                            bad_number(name, *value, "from 1 to 8 (difficulty) or 10 to 49 (givens)")};
+                    return {
+                        {},
+                        false,
+                        bad_number(name, *value, "from 1 to 8 (difficulty) or 10 to 49 (givens)")};
                 options.level = *number;
             } else if (name == "--symmetric") {
                 if (!number || (*number != 0 && *number != 1))
                     return {{}, false, bad_number(name, *value, "0 or 1")};
                 options.symmetric = *number == 1;
             } else if (name == "--count") {
-                if (!number || *number < 1) return {{}, false, bad_number(name, *value, "of 1 or more")};
+                if (!number || *number < 1)
+                    return {{}, false, bad_number(name, *value, "of 1 or more")};
                 options.count = *number;
             } else if (name == "--time-limit") {
                 if (!number || *number < 1)
@@ -109,7 +114,8 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
                 options.time_limit = *number;
             } else if (name == "--seed") {
                 std::uint32_t seed = 0;
-                const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), seed);
+                const auto [end, error] =
+                    std::from_chars(value->data(), value->data() + value->size(), seed);
                 if (error != std::errc{} || end != value->data() + value->size())
                     return {{}, false, bad_number(name, *value, "from 0 to 4294967295")};
                 options.seed = seed;
@@ -180,7 +186,8 @@ std::string usage_text() {
            "  convert   --to FORMAT [-o FILE] [FILE ...]\n"
            "            reads each file (or standard input) as one puzzle, a puzzle file\n"
            "            or pasted text, and writes it as txt, ., -, 0, rtf, htm, php or\n"
-           "            sdk (binary, needs -o)\n"
+           "            sdk (binary, needs -o); -o FILE is replaced only when every\n"
+           "            input was read, and may not be one of the inputs\n"
            "\n"
            "options:\n"
            "  --limit N     stop counting at N solutions (2 or more; default 101)\n"

@@ -57,6 +57,85 @@ TEST(Convert, PuzzleFileRoundTripThroughFiles) {
     EXPECT_NE(err.str().find("missing.sdk"), std::string::npos);
 }
 
+// What a run returned and said.
+struct ConvertRun {
+    int status = 0;
+    std::string errors;
+};
+
+ConvertRun convert_files(std::string format, const fs::path& output,
+                         std::vector<std::string> files) {
+    cli::Options options = convert_to(std::move(format));
+    options.output = output.string();
+    options.files = std::move(files);
+    std::istringstream none;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::run_convert(options, none, out, err);
+    EXPECT_EQ(out.str(), "");
+    return {status, err.str()};
+}
+
+std::size_t files_in(const fs::path& dir) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// `convert --to sdk -o a.sdk a.sdk` once emptied a.sdk before reading it.
+TEST(Convert, RefusesAnOutputThatIsOneOfTheInputsByAnyName) {
+    const test_support::TempFolder folder;
+    const fs::path& dir = folder.path();
+    test_support::write_file(dir / "a.txt", kFramed);
+    ASSERT_EQ(convert_files("sdk", dir / "a.sdk", {(dir / "a.txt").string()}).status, 0);
+    const auto before = test_support::read_file(dir / "a.sdk");
+    ASSERT_TRUE(before);
+    fs::create_hard_link(dir / "a.sdk", dir / "linked.sdk");
+    fs::create_symlink(dir / "a.sdk", dir / "pointer.sdk");
+    fs::create_directory(dir / "sub");
+    const std::vector<std::pair<fs::path, std::string>> clashes = {
+        {dir / "a.sdk", (dir / "a.sdk").string()},
+        {dir / "sub" / ".." / "a.sdk", (dir / "a.sdk").string()},
+        {dir / "linked.sdk", (dir / "a.sdk").string()},
+        {dir / "a.sdk", (dir / "pointer.sdk").string()}};
+    for (const auto& [output, input] : clashes) {
+        const ConvertRun run = convert_files("sdk", output, {(dir / "a.txt").string(), input});
+        EXPECT_EQ(run.status, 2) << output;
+        EXPECT_NE(run.errors.find("is the input " + input + "; write to another file"),
+                  std::string::npos)
+            << run.errors;
+        EXPECT_EQ(test_support::read_file(dir / "a.sdk"), before) << output;
+    }
+    EXPECT_EQ(files_in(dir), 5u);  // no temporary file left behind
+}
+
+TEST(Convert, AFailedConversionKeepsTheOldOutput) {
+    const test_support::TempFolder folder;
+    const fs::path& dir = folder.path();
+    test_support::write_file(dir / "good.txt", kFramed);
+    test_support::write_file(dir / "junk.txt", "no puzzle here");
+    test_support::write_file(dir / "out.txt", "old contents");
+    const std::vector<std::vector<std::string>> failing = {
+        {(dir / "junk.txt").string()},
+        {(dir / "good.txt").string(), (dir / "junk.txt").string()},
+        {(dir / "good.txt").string(), (dir / "missing.txt").string()}};
+    for (const auto& inputs : failing) {
+        const ConvertRun run = convert_files("0", dir / "out.txt", inputs);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find("out.txt left as it was"), std::string::npos) << run.errors;
+        EXPECT_EQ(test_support::read_file(dir / "out.txt"), "old contents");
+    }
+    EXPECT_EQ(files_in(dir), 3u);
+    // A successful run replaces it whole.
+    EXPECT_EQ(convert_files("0", dir / "out.txt", {(dir / "good.txt").string()}).status, 0);
+    EXPECT_EQ(test_support::read_file(dir / "out.txt"), std::string(kPuzzle) + "\r\n");
+    // An output that cannot be written is reported; the folder stays as it was.
+    const ConvertRun blocked =
+        convert_files("0", dir / "no" / "out.txt", {(dir / "good.txt").string()});
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_NE(blocked.errors.find("cannot write"), std::string::npos) << blocked.errors;
+    EXPECT_EQ(files_in(dir), 3u);
+}
+
 TEST(Convert, StandardInputWhenNoFiles) {
     std::istringstream in{std::string(kFramed)};
     std::ostringstream out;
