@@ -77,7 +77,10 @@ std::optional<std::string> render_template_file(const std::string& path, const V
     if (!text || text->empty()) return std::nullopt;
     const auto exp = file_text(exp_path_of(path));
     const Substitutes substitutes = exp ? substitutes_from_exp(*exp) : default_substitutes();
-    return render_template(std::move(*text), substitutes, current_template_times(), val, puzzle);
+    const TemplateEscaping escaping =
+        template_escaping(path, exp ? std::optional<std::string_view>(*exp) : std::nullopt);
+    return render_template(std::move(*text), substitutes, current_template_times(), escaping, val,
+                           puzzle);
 }
 
 void ExportAndOpen(const std::string& template_path, const std::string& written_file,

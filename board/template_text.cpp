@@ -19,14 +19,18 @@ struct Escape {
 constexpr Escape kNamedEscapes[] = {
     {"<SPACE>", " "}, {"<TAB>", "\t"}, {"<CRLF>", "\r\n"}, {"<CR>", "\r"}, {"<LF>", "\n"}};
 
-// The code of "<n>" between `open` and `close`: 1-255, else 0.
+// The code of "<n>": a decimal number of any length (leading zeros as in
+// "<0065>"); 1-255, else 0.
 int escape_code(std::string_view digits) {
-    if (digits.empty() || digits.size() > 3 ||
+    if (digits.empty() ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     int code = 0;
-    for (const char c : digits) code = code * 10 + (c - '0');
-    return code <= 255 ? code : 0;
+    for (const char c : digits) {
+        code = code * 10 + (c - '0');
+        if (code > 255) return 0;
+    }
+    return code;
 }
 
 std::string cell_token(std::string_view prefix, int cell) {
@@ -53,7 +57,8 @@ void ReplaceToken(std::size_t max_length, std::string& text, std::string_view to
                   std::string_view replacement) {
     const auto first = token.find_first_not_of(' ');
     if (first == std::string_view::npos) return;
-    const std::string key = lower_ascii(token.substr(first, token.find_last_not_of(' ') - first + 1));
+    const std::string key =
+        lower_ascii(token.substr(first, token.find_last_not_of(' ') - first + 1));
     if (lower_ascii(replacement).find(key) != std::string::npos) return;
     std::string lowered = lower_ascii(text);
     // A new occurrence can only begin where the last replacement begins or
@@ -123,14 +128,18 @@ TemplateTimes current_template_times() {
 }
 
 std::string render_template(std::string text, const Substitutes& substitutes,
-                            const TemplateTimes& times, const VAL& val, const PUZZLE& puzzle) {
+                            const TemplateTimes& times, TemplateEscaping escaping, const VAL& val,
+                            const PUZZLE& puzzle) {
     if (text.size() > kMaxRenderedText) text.resize(kMaxRenderedText);
+    const auto replace = [&](std::string_view token, std::string_view outside_text) {
+        ReplaceToken(kMaxRenderedText, text, token, escaped_text(outside_text, escaping));
+    };
     // Long tokens before the short ones they contain.
-    ReplaceToken(kMaxRenderedText, text, "CAPTION();", field_text(val.CAPTION));
-    ReplaceToken(kMaxRenderedText, text, "LONGTIME();", times.long_time);
-    ReplaceToken(kMaxRenderedText, text, "TIME();", times.time);
-    ReplaceToken(kMaxRenderedText, text, "LONGDATE();", times.long_date);
-    ReplaceToken(kMaxRenderedText, text, "DATE();", times.date);
+    replace("CAPTION();", field_text(val.CAPTION));
+    replace("LONGTIME();", times.long_time);
+    replace("TIME();", times.time);
+    replace("LONGDATE();", times.long_date);
+    replace("DATE();", times.date);
     for (int cell = 1; cell <= kCells; ++cell) {
         const int solution = puzzle.ORG[cell];
         if (solution >= 1 && solution <= 9)

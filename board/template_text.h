@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "board/puzzle_blocks.h"
+#include "board/template_escaping.h"
 
 namespace board {
 
@@ -21,7 +22,8 @@ void ReplaceToken(std::size_t max_length, std::string& text, std::string_view to
                   std::string_view replacement);
 
 // Resolves "<SPACE>", "<TAB>", "<CRLF>", "<CR>", "<LF>", "<<" and "<n>"
-// (a character code 1-255) within the first 1024 characters.
+// (a decimal character code 1-255, leading zeros allowed, as in "<0065>")
+// within the first 1024 characters.
 void DecodeEscapes(std::string& text);
 
 // Replacement texts: index 0-9 for a cell value, 10 + n for solution value n.
@@ -45,7 +47,10 @@ struct TemplateTimes {
 };
 TemplateTimes current_template_times();
 
+// The caption, times and dates go in escaped by `escaping`; the substitutes
+// as they are.
 std::string render_template(std::string text, const Substitutes& substitutes,
-                            const TemplateTimes& times, const VAL& val, const PUZZLE& puzzle);
+                            const TemplateTimes& times, TemplateEscaping escaping, const VAL& val,
+                            const PUZZLE& puzzle);
 
 }  // namespace board

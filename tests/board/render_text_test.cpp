@@ -100,6 +100,29 @@ TEST_F(RenderText, TemplateWithSubstitutionsAndEscapes) {
     EXPECT_EQ(view.clipboard, buffer);
 }
 
+// A caption from a downloaded puzzle file must not become markup in the
+// templates that ship with the program.
+TEST_F(RenderText, ShippedTemplatesEscapeTheCaption) {
+    board::set_field_text(val.CAPTION, "<script>x('&')</script>%\\{}");
+    const auto rendered = [&](const char* name) {
+        std::string buffer;
+        board.RenderText(std::string(REDIZI_TEMPLATE_DIR) + "/" + name, &buffer, 70000, false,
+                         true);
+        return buffer;
+    };
+    const std::string web = rendered("Web.tpl");
+    EXPECT_EQ(web.find("<script"), std::string::npos);
+    EXPECT_NE(web.find("<h1>&lt;script&gt;x(&#39;&amp;&#39;)&lt;/script&gt;%\\{}</h1>"),
+              std::string::npos);
+    EXPECT_NE(web.find("<td class=\"b0\">&nbsp;</td>"), std::string::npos);  // its own markup
+    const std::string latex = rendered("LaTeX.tpl");
+    EXPECT_NE(latex.find("\\textbf{<script>x('\\&')</script>\\%\\textbackslash{}\\{\\}}"),
+              std::string::npos)
+        << latex;
+    EXPECT_NE(latex.find("5 & 3 & {} & {} & 7"), std::string::npos);  // "0={}" stays
+    EXPECT_TRUE(rendered("Line.tpl").starts_with("\"<script>x('&')</script>%\\{}\","));
+}
+
 TEST_F(RenderText, TemplateWithoutSubstitutionFileUsesBlanksAndDigits) {
     std::string buffer;
     board.RenderText(write("plain.tpl", "[R1C1;R1C3;]"), &buffer, 1000, false, true);

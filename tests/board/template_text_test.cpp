@@ -46,8 +46,14 @@ TEST(DecodeEscapes, ResolvesNamedAndNumericEscapes) {
     EXPECT_EQ(decoded("open <65"), "open <65");
 }
 
-TEST(DecodeEscapes, KeepsCodesAbove255AsText) {
+TEST(DecodeEscapes, ReadsCodesWithLeadingZeros) {
+    EXPECT_EQ(decoded("<0065><00066><0000000000000000067><0255>"), "ABC\xFF");
+    EXPECT_EQ(decoded("<0001>"), "\x01");
+}
+
+TEST(DecodeEscapes, KeepsCodesOf0AndAbove255AsText) {
     EXPECT_EQ(decoded("<256><65>"), "<256>A");
+    EXPECT_EQ(decoded("<0000><0256>"), "<0000><0256>");
     EXPECT_EQ(decoded("<99999999999999999999>"), "<99999999999999999999>");
 }
 
@@ -78,8 +84,9 @@ class Template : public ::testing::Test {
         puzzle.ORG[2] = 3;
         val.V[21] = 4;  // row 3, column 3; solution unknown
     }
-    std::string render(std::string text) {
-        return board::render_template(std::move(text), substitutes, times, val, puzzle);
+    std::string render(std::string text,
+                       board::TemplateEscaping escaping = board::TemplateEscaping::None) {
+        return board::render_template(std::move(text), substitutes, times, escaping, val, puzzle);
     }
     board::VAL val{};
     board::PUZZLE puzzle{};
@@ -96,6 +103,15 @@ TEST_F(Template, FillsCaptionTimesAndCells) {
                      "R1C2;|SR1C2;|R3C3;|SR3C3;|R9C9;"),
               "<b>Fiendish</b> 13:14:15 13:14 Saturday, 12 December 2026 12.12.2026|\r\nfive|SOL5|"
               "_|three|[4]|S[4]|_");
+}
+
+TEST_F(Template, EscapesTheCaptionTimesAndDatesButNotTheSubstitutes) {
+    board::set_field_text(val.CAPTION, "<script>&</script>");
+    times.date = "1 & 2";
+    substitutes.texts[5] = "<b>5</b>";
+    EXPECT_EQ(render("<h1>CAPTION();</h1>DATE();R1C1;", board::TemplateEscaping::Html),
+              "<h1>&lt;script&gt;&amp;&lt;/script&gt;</h1>1 &amp; 2<b>5</b>");
+    EXPECT_EQ(render("CAPTION();", board::TemplateEscaping::Latex), "<script>\\&</script>");
 }
 
 TEST_F(Template, IsCutAtTheWorkingLimit) {
