@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/field_rows.h"
 #include "board/text_lines.h"
 
 namespace board {
@@ -74,18 +75,26 @@ void convert_letters(std::vector<TextLine>& lines, const ValueChars& chars) {
                 c = static_cast<char>('0' + chars.letter_value(c));
 }
 
+// What the rules read, and whether they read it from nine rows of exactly
+// nine characters (or the 81-character line): then every character was a
+// cell and nothing was cut away or filled in.
+struct RuleReading {
+    RecognisedPuzzle puzzle;
+    bool exact = false;
+};
+
 class Recogniser {
   public:
     Recogniser(std::string_view text, const Symbols& symbols, int charset)
         : text_(text), chars_(symbols), split_(split_lines(text, chars_, charset)) {}
 
-    std::optional<RecognisedPuzzle> run();
+    std::optional<RuleReading> run();
 
   private:
-    std::optional<RecognisedPuzzle> single_line();
+    std::optional<RuleReading> single_line();
     void ten_lines();
     void many_lines();
-    std::optional<RecognisedPuzzle> store();
+    std::optional<RuleReading> store(bool nine_wide);
     std::string caption() const;
 
     std::string_view text_;
@@ -97,7 +106,7 @@ class Recogniser {
     bool converted_ = false;
 };
 
-std::optional<RecognisedPuzzle> Recogniser::run() {
+std::optional<RuleReading> Recogniser::run() {
     if (lines_.empty()) return std::nullopt;
     if (lines_.size() > 10) remove_duplicate_borders(split_);
     trailing_ = candidate_of(lines_.back());
@@ -112,11 +121,12 @@ std::optional<RecognisedPuzzle> Recogniser::run() {
     }
     if (converted_) convert_letters(lines_, chars_);
     trim_lines(lines_);
+    const bool nine_wide = split_.reference_length == 9;
     trim_columns(lines_, split_.reference_length);
-    return store();
+    return store(nine_wide);
 }
 
-std::optional<RecognisedPuzzle> Recogniser::single_line() {
+std::optional<RuleReading> Recogniser::single_line() {
     const auto found = std::find_if(lines_.begin(), lines_.end(), [](const TextLine& line) {
         return line.text.size() == kLineCells;
     });
@@ -134,7 +144,7 @@ std::optional<RecognisedPuzzle> Recogniser::single_line() {
     }
     puzzle.caption = caption();
     puzzle.letter_mode = converted_;
-    return puzzle;
+    return RuleReading{std::move(puzzle), true};
 }
 
 void Recogniser::ten_lines() {
@@ -180,7 +190,7 @@ void Recogniser::many_lines() {
     }
 }
 
-std::optional<RecognisedPuzzle> Recogniser::store() {
+std::optional<RuleReading> Recogniser::store(bool nine_wide) {
     if (split_.reference_length != 9 || lines_.size() != 9) return std::nullopt;
     RecognisedPuzzle puzzle;
     for (std::size_t r = 0; r < 9; ++r)
@@ -192,7 +202,10 @@ std::optional<RecognisedPuzzle> Recogniser::store() {
         }
     puzzle.caption = caption();
     puzzle.letter_mode = converted_;
-    return puzzle;
+    const bool exact =
+        nine_wide && std::all_of(lines_.begin(), lines_.end(),
+                                 [](const TextLine& l) { return l.text.size() == 9; });
+    return RuleReading{std::move(puzzle), exact};
 }
 
 // The caption as it stands in the text, so tabs and letter case survive.
@@ -210,11 +223,31 @@ std::string_view trimmed_text(std::string_view text) {
     return text.substr(0, std::min(text.size(), kMaxRecognisedText));
 }
 
-std::optional<RecognisedPuzzle> recognise_by_rules(std::string_view text, const Symbols& symbols,
-                                                   int charset) {
+std::optional<RuleReading> recognise_by_rules(std::string_view text, const Symbols& symbols,
+                                              int charset) {
     text = trimmed_text(text);
     if (text.empty()) return std::nullopt;
     return Recogniser(text, symbols, charset).run();
+}
+
+// The rules, then their lenient copy.
+std::optional<RuleReading> recognise_by_rules_or_cleaned(std::string_view text,
+                                                         const Symbols& symbols, int charset) {
+    if (auto reading = recognise_by_rules(text, symbols, charset)) return reading;
+    const std::string cleaned = cleaned_text(text);
+    if (cleaned == text) return std::nullopt;
+    return recognise_by_rules(cleaned, symbols, charset);
+}
+
+// Rows written in fields, as they are or in the lenient copy.
+FieldRows field_rows_of(std::string_view text, const Symbols& symbols, int charset) {
+    const ValueChars chars(symbols);
+    text = trimmed_text(text);
+    FieldRows rows = read_field_rows(text, chars, charset);
+    if (rows.puzzle) return rows;
+    FieldRows cleaned = read_field_rows(cleaned_text(text), chars, charset);
+    cleaned.in_fields = cleaned.in_fields || rows.in_fields;
+    return cleaned;
 }
 
 }  // namespace
@@ -241,10 +274,15 @@ std::string cleaned_text(std::string_view text) {
 
 std::optional<RecognisedPuzzle> recognise_puzzle(std::string_view text, const Symbols& symbols,
                                                  int charset) {
-    if (auto puzzle = recognise_by_rules(text, symbols, charset)) return puzzle;
-    const std::string cleaned = cleaned_text(text);
-    if (cleaned == text) return std::nullopt;
-    return recognise_by_rules(cleaned, symbols, charset);
+    FieldRows rows = field_rows_of(text, symbols, charset);
+    if (rows.puzzle) return std::move(rows.puzzle);
+    auto reading = recognise_by_rules_or_cleaned(text, symbols, charset);
+    if (!reading) return std::nullopt;
+    // Fields the rows could not be read by would be read by character
+    // positions, which in such a text belong to no cell: only a grid of
+    // exactly nine by nine characters is certain.
+    if (rows.in_fields && !reading->exact) return std::nullopt;
+    return std::move(reading->puzzle);
 }
 
 }  // namespace board

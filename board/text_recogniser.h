@@ -21,7 +21,10 @@ struct RecognisedPuzzle {
 };
 
 // `symbols` are the nine current letter-mode symbols in upper case, `charset`
-// their character set. Nothing when the text holds no puzzle.
+// their character set. Nothing when the text holds no puzzle. Rows written as
+// separated fields (a spreadsheet's export) are read by their fields; a text
+// in fields that does not read so is taken only as a grid of exactly nine by
+// nine characters, never by positions that belong to no cell.
 std::optional<RecognisedPuzzle> recognise_puzzle(std::string_view text, const Symbols& symbols,
                                                  int charset);
 

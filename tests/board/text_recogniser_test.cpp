@@ -1,5 +1,6 @@
 #include "board/text_recogniser.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -66,6 +67,35 @@ std::vector<std::pair<std::string, std::string>> written_forms(const Blocks& b,
     return forms;
 }
 
+// A spreadsheet's export: a row a line, a field a cell, an empty field for an
+// empty cell, as letters in letter mode.
+std::string field_rows(std::string_view digits, bool letters, char separator,
+                       std::string_view row_end = "\r\n") {
+    std::string out;
+    for (std::size_t k = 0; k < 81; ++k) {
+        const char d = digits[k];
+        if (d != '0') out += letters ? static_cast<char>('A' + (d - '1')) : d;
+        out += k % 9 == 8 ? row_end : std::string_view(&separator, 1);
+    }
+    return out;
+}
+
+// The forms of other programs the recogniser reads too.
+std::vector<std::pair<std::string, std::string>> exported_forms(std::string_view digits,
+                                                                std::string_view caption,
+                                                                bool letters) {
+    const std::string cap(caption);
+    std::vector<std::pair<std::string, std::string>> forms = {
+        {"comma fields", field_rows(digits, letters, ',')},
+        {"semicolon fields", field_rows(digits, letters, ';', "\n")},
+        {"tab fields", field_rows(digits, letters, '\t')},
+        {"comma fields ending in a separator", field_rows(digits, letters, ',', ",\r\n")}};
+    if (caption.empty()) return forms;
+    forms.push_back({"caption + comma fields", cap + ",,,,,,,,\r\n" + forms[0].second});
+    forms.push_back({"semicolon fields + caption", forms[1].second + cap + "\n"});
+    return forms;
+}
+
 void expect_round_trips(const std::vector<test_support::DataPuzzle>& sample) {
     const std::string_view captions[] = {"", "top1465 no. 1", "Sudoku", "Diabolical\tpuzzle 42"};
     int checked = 0;
@@ -75,7 +105,10 @@ void expect_round_trips(const std::vector<test_support::DataPuzzle>& sample) {
         const std::string_view caption = captions[i % std::size(captions)];
         for (const bool letters : {false, true}) {
             const Blocks b = blocks_of(digits, caption, letters);
-            for (const auto& [name, text] : written_forms(b, caption)) {
+            auto forms = written_forms(b, caption);
+            for (auto& form : exported_forms(digits, caption, letters))
+                forms.push_back(std::move(form));
+            for (const auto& [name, text] : forms) {
                 const auto found = recognise(text);
                 ASSERT_TRUE(found) << name << " letters=" << letters << "\n" << text;
                 ASSERT_EQ(values_text(*found), digits) << name << " letters=" << letters << "\n"
@@ -108,7 +141,9 @@ TEST(TextRecogniser, ReadsBackEveryWrittenFormOfExchangePuzzles) {
 
 TEST(TextRecogniser, ReadsBackTheEmptyBoard) {
     const std::string empty(81, '0');
-    for (const auto& [name, text] : written_forms(blocks_of(empty, "", false), "")) {
+    auto forms = written_forms(blocks_of(empty, "", false), "");
+    for (auto& form : exported_forms(empty, "", false)) forms.push_back(std::move(form));
+    for (const auto& [name, text] : forms) {
         const auto found = recognise(text);
         ASSERT_TRUE(found) << name;
         EXPECT_EQ(values_text(*found), empty) << name;
@@ -192,6 +227,80 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{"line_of_80_is_no_puzzle", std::string(kPuzzle.substr(0, 80)) + "\n", "", ""},
         Layout{"blanks_only", "      ", "", ""}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A spreadsheet's export, one row a line with an empty field for an empty
+// cell, was read by character positions into another puzzle.
+constexpr std::string_view kFourThree =
+    "400030000600195000098000060800060003400803001700020006060000280000419005000080079";
+
+TEST(TextRecogniser, ReadsSpreadsheetRowsByTheirFields) {
+    const std::string rows = field_rows(kFourThree, false, ',');
+    ASSERT_TRUE(rows.starts_with("4,,,,3,,,,\r\n6,,,1,9,5,,,\r\n"));
+    for (const std::string& text :
+         {rows, "\r" + rows + "\r", "Sudoku,,,,,,,,\r\n" + rows, rows + "Sudoku,\r\n"}) {
+        const auto found = recognise(text);
+        ASSERT_TRUE(found) << text;
+        EXPECT_EQ(values_text(*found), kFourThree) << text;
+        EXPECT_EQ(found->caption, text.find("Sudoku") == std::string::npos ? "" : "Sudoku");
+    }
+    // Blanks around a value, "0" or "." in a field, and letters.
+    std::string spaced = rows;
+    for (std::size_t at = spaced.find(','); at != std::string::npos; at = spaced.find(',', at + 3))
+        spaced.replace(at, 1, " , ");
+    const auto with_blanks = recognise("# exported\n" + spaced);
+    ASSERT_TRUE(with_blanks);
+    EXPECT_EQ(values_text(*with_blanks), kFourThree);
+    const auto letters = recognise(field_rows(kFourThree, true, ';'));
+    ASSERT_TRUE(letters);
+    EXPECT_EQ(values_text(*letters), kFourThree);
+    EXPECT_TRUE(letters->letter_mode);
+}
+
+// Rows in fields that do not make nine rows of nine fields are refused, never
+// read by positions into some other puzzle.
+TEST(TextRecogniser, RefusesFieldRowsItCannotReadWithCertainty) {
+    std::vector<std::string> lines;
+    const std::string rows = field_rows(kFourThree, false, ',', "\n");
+    for (std::size_t begin = 0; begin < rows.size();) {
+        const std::size_t end = rows.find('\n', begin);
+        lines.push_back(rows.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 9u);
+    const auto text_of = [](const std::vector<std::string>& some) {
+        std::string text;
+        for (const std::string& line : some) text += line + "\n";
+        return text;
+    };
+    std::vector<std::string> missing_field = lines;
+    missing_field[4].erase(1, 1);  // "4,,8,,3,,,1": eight fields
+    std::vector<std::string> two_digit_field = lines;
+    two_digit_field[1].insert(0, "1");  // "16,,,1,9,5,,,"
+    std::vector<std::string> ten_rows = lines;
+    ten_rows.emplace_back(",,,,,,,,");
+    const std::vector<std::string> eight_rows(lines.begin(), lines.end() - 1);
+    std::vector<std::string> two_captions = lines;
+    two_captions.insert(two_captions.begin(), {"A,,", "B,,"});
+    for (const auto& variant : {missing_field, two_digit_field, ten_rows, eight_rows, two_captions})
+        EXPECT_FALSE(recognise(text_of(variant))) << text_of(variant);
+}
+
+// A grid of exactly nine by nine characters keeps its meaning even when "," is
+// its placeholder and a row of it looks like fields.
+TEST(TextRecogniser, ReadsANineByNineGridWithCommasForEmptyCells) {
+    std::string digits(kPuzzle);
+    digits.replace(72, 9, "000080000");
+    std::string text;
+    for (std::size_t r = 0; r < 9; ++r) {
+        std::string row = digits.substr(r * 9, 9);
+        std::replace(row.begin(), row.end(), '0', ',');
+        text += row + "\n";
+    }
+    ASSERT_NE(text.find("\n,,,,8,,,,\n"), std::string::npos);
+    const auto found = recognise(text);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(values_text(*found), digits);
+}
 
 // Faults of the literal rules, each shown by the input that shows it.
 TEST(TextRecogniser, ReadsTheZeroLineInLetterMode) {
