@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/generated_cells.h"
 #include "app/start_options.h"
 #include "dialogs/language_keys.h"
 
@@ -44,14 +45,7 @@ void load_batch_puzzle(board::VAL& val, board::PUZZLE& blocks, board::STRIKEOUTS
     val.KEYSEQUENCE = symbols;
     blocks.MODUS = letter_mode;
     blocks.SHOWTIP = show_candidates;
-    for (int cell = 1; cell <= board::kCells; ++cell) {
-        const std::uint8_t value = puzzle[static_cast<std::size_t>(cell - 1)];
-        val.V[cell] = value;
-        blocks.ORG[cell] = solution[static_cast<std::size_t>(cell - 1)];
-        blocks.FLAGS[cell] = value != 0 ? board::kGiven : 0;
-        blocks.CURTIP[cell] = board::kNewPuzzleCandidates;
-        blocks.ORGTIP[cell] = board::kNewPuzzleCandidates;
-    }
+    take_generated_cells(puzzle, solution, val, blocks);
     if (level >= 1 && level <= 8) val.FLFLAGS = level;
     const std::size_t length = std::min(title.size(), val.CAPTION.size() - 1);
     std::memcpy(val.CAPTION.data(), title.data(), length);

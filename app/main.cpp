@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "app/program_names.h"
 #include "app/startup.h"
@@ -34,7 +35,16 @@ int main(int argc, char** argv) {
     runtime::select_offscreen_without_display();
 
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
-    app::StartedProgram program = app::start_program(arguments, *program_folder, working_folder,
+    app::StartOptions options =
+        app::parse_start_options(arguments, *program_folder, working_folder);
+    // Refused before the settings are touched: such a run writes nothing.
+    if (options.error) {
+        std::fprintf(stderr, "ReDiZi: %s\n", options.error->text.c_str());
+        if (options.error->with_usage)
+            std::fprintf(stderr, "\n%s", app::start_usage_text().c_str());
+        return 2;
+    }
+    app::StartedProgram program = app::start_program(std::move(options), *program_folder,
                                                      app::user_folders_from_environment());
     return app::window::run_window_program(argc, argv, program, started);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "app/switch_lookup.h"
 #include "dialogs/folder_lookup.h"
@@ -66,15 +68,41 @@ std::string first_file_argument(std::span<const char* const> arguments,
     return {};
 }
 
+// A template file that is not there, checked before any puzzle is made.
+bool is_missing_template(const std::string& name, const std::filesystem::path& program_folder) {
+    if (is_format_name(name)) return false;
+    const std::filesystem::path file(name);
+    std::error_code error;
+    return !std::filesystem::is_regular_file(file.is_absolute() ? file : program_folder / file,
+                                             error);
+}
+
+void refuse(StartOptions& options, std::string text, bool with_usage) {
+    options.batch_count = 0;
+    options.output_file.clear();
+    options.error = StartError{std::move(text), with_usage};
+}
+
 void read_batch_switches(std::string_view line, StartOptions& options) {
     options.output_file = switch_value(line, "/file:", "/f:");
     if (options.output_file.empty()) {
         options.batch_count = 0;
         return;
     }
+    // Nothing after the colon: the lookup gives the switch's own name, which
+    // is no file name ("/file:.txt" would land in the root folder).
+    if (options.output_file == "/file:" || options.output_file == "/f:") {
+        refuse(options, options.output_file + " needs a file name", true);
+        return;
+    }
     const std::string given_template = switch_value(line, "/template:", "/t:");
     if (!given_template.empty()) {
         options.template_name = template_path(given_template, options.program_folder);
+        if (options.batch_count >= 1 &&
+            is_missing_template(options.template_name, options.program_folder)) {
+            refuse(options, "the template " + options.template_name + " does not exist", false);
+            return;
+        }
     } else {
         const std::string& file = options.output_file;
         if (file.size() < 4 || lower_case(file.substr(file.size() - 4)) != ".txt")
@@ -89,6 +117,23 @@ void read_batch_switches(std::string_view line, StartOptions& options) {
 }
 
 }  // namespace
+
+std::string start_usage_text() {
+    return "usage: redizi [PUZZLE_FILE] [/playlist:FILE] [/language:NAME]\n"
+           "       redizi /count:N /file:OUTPUT [/template:NAME] [/level:L] [/symmetric:B]\n"
+           "\n"
+           "  /count:N, /c:N        generate N puzzles into the output file, then close\n"
+           "  /file:OUTPUT, /f:     the output file; \".txt\" is added without a template;\n"
+           "                        a name without a folder lives in the program folder\n"
+           "  /template:NAME, /t:   txt . - 0 rtf htm php sdk, or a template file (one\n"
+           "                        without a folder in TEMPLATE/ beside the program)\n"
+           "  /level:L, /l:         1-8, or 17-49 givens; \"+\", \"-\" or \"*\" before a digit\n"
+           "                        asks for a symmetric, asymmetric or random pattern;\n"
+           "                        empty: a random level from 1 to 7\n"
+           "  /symmetric:B, /s:     1 symmetric, 0 asymmetric clue pattern\n"
+           "  /playlist:FILE, /list:FILE   the play list (default ReDiZi.cfg)\n"
+           "  /language:NAME, /lng:NAME    the language to start in\n";
+}
 
 std::int32_t read_whole_number(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ inline constexpr std::string_view kDefaultPlayList = "ReDiZi.cfg";
 // The text format every batch writes unless a template is named.
 inline constexpr std::string_view kTextTemplate = "txt";
 
+// A command line the program refuses before it writes anything.
+struct StartError {
+    std::string text;
+    bool with_usage = false;  // the usage text belongs after it
+};
+
 struct StartOptions {
     std::filesystem::path program_folder;  // ends in "/"
     std::string play_list;                 // as given; made absolute at start-up
@@ -32,7 +39,11 @@ struct StartOptions {
     std::string level;             // "*", "1".."9" or "17".."50"
     std::int32_t symmetry = 1;     // 1 symmetric, 0 asymmetric, -1 random per puzzle
     bool tidy_up = false;          // the argument "did": remove files an upgrade replaced
+    std::optional<StartError> error;
 };
+
+// How the program is started, for a command line it refuses.
+std::string start_usage_text();
 
 // The value of a whole number in `text` (blanks around it allowed, an optional
 // sign); 0 for anything else, including a number that overflows 32 bits.
@@ -47,7 +58,8 @@ bool is_format_name(std::string_view name);
 
 // Reads the options from the process's arguments (argv[0] first).
 // `working_folder` makes a relative start-up file absolute, since the program
-// then changes to its own folder.
+// then changes to its own folder. A batch whose output file switch has no
+// value, or whose template file does not exist, gets an `error` and no count.
 StartOptions parse_start_options(std::span<const char* const> arguments,
                                  const std::filesystem::path& program_folder,
                                  const std::filesystem::path& working_folder);

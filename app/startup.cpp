@@ -11,7 +11,12 @@ namespace app {
 StartedProgram start_program(std::span<const char* const> arguments,
                              const std::filesystem::path& program_folder,
                              const std::filesystem::path& working_folder, const UserFolders& user) {
-    StartOptions options = parse_start_options(arguments, program_folder, working_folder);
+    return start_program(parse_start_options(arguments, program_folder, working_folder),
+                         program_folder, user);
+}
+
+StartedProgram start_program(StartOptions options, const std::filesystem::path& program_folder,
+                             const UserFolders& user) {
     utility::Profile configuration(program_folder / kConfigurationFileName);
     utility::Profile settings(program_folder / kSettingsFileName);
     const SettingsLocation location = settle_folders(program_folder, configuration, user, settings);

@@ -29,6 +29,9 @@ struct StartedProgram {
 StartedProgram start_program(std::span<const char* const> arguments,
                              const std::filesystem::path& program_folder,
                              const std::filesystem::path& working_folder, const UserFolders& user);
+// The same with the options already read (and found free of errors).
+StartedProgram start_program(StartOptions options, const std::filesystem::path& program_folder,
+                             const UserFolders& user);
 
 // The play list file: a name without a folder lives in the program folder.
 std::filesystem::path play_list_path(std::string_view play_list,

@@ -28,4 +28,28 @@ TEST(BatchPuzzle, LevelNamesAndTitlesFitTheirFields) {
     EXPECT_EQ(board.puzzle.ORG[3], 4);
 }
 
+// A batch's puzzle file held all-ones candidate masks: a reader took every
+// digit for possible in every empty cell.
+TEST(BatchPuzzle, StoresTheComputedCandidatesOfTheEmptyCells) {
+    BatchBoard board;
+    board.load(2, "Easy");
+    for (int cell = 1; cell <= board::kCells; ++cell) {
+        EXPECT_EQ(board.puzzle.CURTIP[cell].get(), board::kNewPuzzleCandidates);
+        const int row = (cell - 1) / 9;
+        const int column = (cell - 1) % 9;
+        std::int32_t expected = 0;
+        if (board.val.V[cell] == 0) {
+            expected = 0x1FF;
+            for (int other = 1; other <= board::kCells; ++other) {
+                const int r = (other - 1) / 9;
+                const int c = (other - 1) % 9;
+                const bool peer =
+                    r == row || c == column || (r / 3 == row / 3 && c / 3 == column / 3);
+                if (peer && board.val.V[other] != 0) expected &= ~(1 << (board.val.V[other] - 1));
+            }
+        }
+        EXPECT_EQ(board.puzzle.ORGTIP[cell].get(), expected) << "cell " << cell;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "board/puzzle_file.h"
+#include "engine/grid.h"
 #include "engine/solution_count.h"
 #include "tests/app/user_environment.h"
 
@@ -119,6 +121,52 @@ TEST_F(ReDiZiProgram, CountWithNothingAfterTheColonRunsNoBatch) {
     EXPECT_EQ(result.status, 0);
     EXPECT_FALSE(std::filesystem::exists(program() / "out.txt"));
     EXPECT_FALSE(std::filesystem::exists(program() / "out"));
+}
+
+// `/file:` once gave the output "/file:.txt", in the root folder.
+TEST_F(ReDiZiProgram, AFileSwitchWithoutAValueGivesTheUsageAndWritesNothing) {
+    const ProgramRun result = run("/c:1 /file:");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.errors.starts_with("ReDiZi: /file: needs a file name\n\nusage: redizi "))
+        << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(user_.data_folder())) << "settings were made";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program()),
+                            std::filesystem::directory_iterator()),
+              1);  // the program alone
+}
+
+// A missing template was reported after every puzzle had been generated.
+TEST_F(ReDiZiProgram, AMissingTemplateIsReportedBeforeAnyPuzzleIsMade) {
+    const ProgramRun result = run("/c:50 /f:page.htm /l:1 /t:missing.tpl");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errors, "ReDiZi: the template " +
+                                 (program() / "Template" / "missing.tpl").string() +
+                                 " does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(program() / "page.htm"));
+}
+
+// A batch's puzzle file held all-ones candidate masks instead of the computed ones.
+TEST_F(ReDiZiProgram, APuzzleFileOfABatchHoldsTheComputedCandidates) {
+    const ProgramRun result = run("/c:1 /f:made /t:sdk /l:1");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string bytes = read_file(program() / "made.sdk").value_or("");
+    ASSERT_EQ(bytes.size(), 1638u);
+    board::VAL val{};
+    board::PUZZLE puzzle{};
+    board::STRIKEOUTS strikeouts{};
+    ASSERT_EQ(board::ReadPuzzleFile("made.sdk", bytes, val, nullptr, &strikeouts, &puzzle).code, 6);
+    engine::CellGrid grid{};
+    for (int cell = 1; cell <= board::kCells; ++cell)
+        grid[static_cast<std::size_t>(cell - 1)] = val.V[cell];
+    engine::CandidateGrid computed{};
+    engine::compute_candidates(grid, computed);
+    int empty = 0;
+    for (int cell = 1; cell <= board::kCells; ++cell) {
+        EXPECT_EQ(static_cast<std::uint32_t>(puzzle.ORGTIP[cell].get()),
+                  computed[static_cast<std::size_t>(cell - 1)]);
+        empty += val.V[cell] == 0 ? 1 : 0;
+    }
+    EXPECT_GT(empty, 0);
 }
 
 TEST_F(ReDiZiProgram, AnUnwritableOutputGivesTheErrorAndTheRunContinues) {

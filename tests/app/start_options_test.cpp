@@ -71,8 +71,21 @@ TEST(StartOptions, CountReadsOnlyWholeNumbersThatFitAndFallsBackToTheShortForm) 
         EXPECT_EQ(parse(c.arguments).batch_count, c.count) << c.arguments[0];
 }
 
-TEST(StartOptions, FileSwitchWithNothingAfterTheColonIsItsOwnName) {
-    EXPECT_EQ(parse({"/c:1", "/file:"}).output_file, "/file:.txt");
+// "/file:" with nothing after the colon once wrote "/file:.txt" in the root folder.
+TEST(StartOptions, FileSwitchWithNothingAfterTheColonIsRefusedWithTheUsage) {
+    for (const std::vector<const char*>& arguments : {std::vector<const char*>{"/c:1", "/file:"},
+                                                      {"/f:", "/c:3", "/l:2"},
+                                                      {"/count:2", "/file:", "/f:out"}}) {
+        const StartOptions options = parse(arguments);
+        ASSERT_TRUE(options.error) << arguments[1];
+        EXPECT_TRUE(options.error->text.ends_with(" needs a file name")) << options.error->text;
+        EXPECT_TRUE(options.error->with_usage);
+        EXPECT_EQ(options.batch_count, 0);
+        EXPECT_EQ(options.output_file, "");
+    }
+    EXPECT_TRUE(app::start_usage_text().starts_with("usage: redizi "));
+    // Without a count the switch is not read at all.
+    EXPECT_FALSE(parse({"/file:"}).error);
 }
 
 TEST(StartOptions, TheFirstFileArgumentOpensWhenThereIsNoBatch) {
@@ -96,14 +109,34 @@ TEST(StartOptions, TemplatesAreFormatNamesFilesOfTheTemplateFolderOrPaths) {
     const StartOptions named = parse({"/c:3", "/f:x.htm", "/t:page.tpl"}, folder);
     EXPECT_EQ(named.template_name, (program / "TEMPLATE" / "Page.tpl").string());
     EXPECT_EQ(named.output_file, "x.htm");
-    EXPECT_EQ(parse({"/c:3", "/f:x", "/t:new.tpl"}, folder).template_name,
-              (program / "TEMPLATE" / "new.tpl").string());
+    std::filesystem::create_directory(program / "sub");
+    test_support::write_file(program / "sub" / "a.tpl", "x");
     EXPECT_EQ(parse({"/c:3", "/f:x", "/template:sub/a.tpl"}, folder).template_name, "sub/a.tpl");
     for (const char* format : {"/t:htm", "/t:RTF", "/t:php", "/t:txt", "/t:sdk"}) {
         const StartOptions options = parse({"/c:3", "/f:x", format}, folder);
         EXPECT_TRUE(app::is_format_name(options.template_name)) << format;
         EXPECT_EQ(options.output_file, "x") << format;
     }
+}
+
+// A missing template was found only after every puzzle had been generated.
+TEST(StartOptions, ATemplateThatDoesNotExistIsRefusedBeforeTheRun) {
+    TempFolder program;
+    std::filesystem::create_directory(program / "TEMPLATE");
+    std::filesystem::create_directory(program / "folder.tpl");
+    const std::filesystem::path folder = program.path() / "";
+    const std::string missing[] = {"/t:new.tpl", "/t:sub/a.tpl", "/t:/nowhere/a.tpl",
+                                   "/t:" + (program / "folder.tpl").string()};
+    for (const std::string& switch_text : missing) {
+        const StartOptions options = parse({"/c:3", "/f:x.htm", switch_text.c_str()}, folder);
+        ASSERT_TRUE(options.error) << switch_text;
+        EXPECT_TRUE(options.error->text.starts_with("the template ")) << options.error->text;
+        EXPECT_TRUE(options.error->text.ends_with(" does not exist")) << options.error->text;
+        EXPECT_FALSE(options.error->with_usage);
+        EXPECT_EQ(options.batch_count, 0);
+    }
+    // The silent check (count -1) uses no template.
+    EXPECT_FALSE(parse({"/c:-1", "/f:x.sdk", "/t:new.tpl"}, folder).error);
 }
 
 struct LevelCase {
