@@ -190,6 +190,17 @@ void Board::NewPuzzle(bool keep_letter_mode) {
     view_.repaint_all();
 }
 
+bool Board::RestoreOriginal() {
+    if (is_edit_mode(puzzle_) || RecountGivens() == 0) return false;
+    Snapshot(true);
+    for (int k = 1; k <= kCells; ++k)
+        if (!is_given(puzzle_, k)) set_value(k, 0);
+    ClockCommand(clock_command::kReset);
+    ClockCommand(clock_command::kStart);
+    ResetCandidates(true);
+    return true;
+}
+
 void Board::ResetCandidates(bool refresh) {
     last_colour_value_ = 0;
     SetStrikeOut(0, false);

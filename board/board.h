@@ -126,6 +126,10 @@ class Board {
     bool MarkConflicts();
     void NewPuzzle(bool keep_letter_mode);
     void ResetCandidates(bool refresh);
+    // Starts the puzzle over: only the givens keep their values, candidates
+    // and colour marks are as new, the clock starts from zero; one undo step.
+    // False (nothing changes) in edit mode or without givens.
+    bool RestoreOriginal();
     void Snapshot(bool compare = true);
     void ResetUndo();
     bool CellChangedSinceSnapshot() const;

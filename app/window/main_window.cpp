@@ -37,6 +37,11 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     board_widget_->set_board(board_.get());
     connect(board_widget_, &board_view::BoardWidget::key_passed, this, &MainWindow::key_from_board);
     board_->InitBoard();
+    // The puzzle the window starts on when no other is opened: an empty one
+    // to type in, so no clock runs and the candidates can be shown, and the
+    // first state undo goes back to.
+    board_->NewPuzzle(true);
+    board_->ResetUndo();
     set_tab_order();
     board_widget_->setFocus();  // the window opens with the keys going to the board
 

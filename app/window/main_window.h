@@ -122,6 +122,7 @@ class MainWindow : public QWidget, private WorkerEventSink {
     void show_new_puzzle_menu();
     void choose_new_puzzle(int item, bool right_button);
     void empty_puzzle();
+    void restore_original();
     bool start_generation(int level, bool from_batch);
     void back_to_idle();
     void cancel_worker();

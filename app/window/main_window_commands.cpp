@@ -38,6 +38,8 @@ void MainWindow::make_shortcuts() {
                 spec.number, false);
     add(QKeySequence(QStringLiteral("Ctrl+Enter")), control::kOk, false);
     add(QKeySequence(QStringLiteral("Ctrl+Shift+C")), control::kCopy, true);
+    // Redo as most Linux programs have it, beside the window's own Ctrl+Y.
+    add(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), control::kRedo, false);
     // Alt+F4 is the system's close request: while a worker runs it asks the
     // worker to stop, and enough of them end a worker that does not listen.
     auto* alt_f4 = new QShortcut(QKeySequence(QStringLiteral("Alt+F4")), this);

@@ -85,7 +85,7 @@ void MainWindow::choose_new_puzzle(int item, bool right_button) {
             controls_->set_ok_button(services_.language, ok_key());
             return;
         case NewPuzzleCommand::RestoreOriginal:
-            later_command(control::kNew, false);
+            restore_original();
             return;
     }
 }
@@ -93,11 +93,22 @@ void MainWindow::choose_new_puzzle(int item, bool right_button) {
 void MainWindow::empty_puzzle() {
     board_->NewPuzzle(true);
     board_->ClockCommand(board::clock_command::kReset);
+    show_time();
     controls_->set_ok_button(services_.language, ok_key());
     update_caption();
     // Until the ask box exists the hint goes to the information line.
     show_information(services_.language.GetLangText(LangKey::InfoComplete), "new_empty");
     board_->FocusCell(1, true);
+}
+
+void MainWindow::restore_original() {
+    if (!board_->RestoreOriginal()) {
+        runtime::beep(runtime::Beep::Error);
+        return;
+    }
+    show_time();
+    board_->FocusCell(board_->current_cell() != 0 ? board_->current_cell() : 1, true);
+    board_widget_->repaint_all();
 }
 
 bool MainWindow::start_generation(int level, bool from_batch) {

@@ -51,7 +51,9 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
     switch (spec.kind) {
         case ControlKind::Button: {
             auto* button = new CommandButton(window);
-            button->setFocusPolicy(is_marker(spec.number) ? Qt::TabFocus : Qt::StrongFocus);
+            // Tab reaches every button; a click leaves the keys where they
+            // were, normally with the board.
+            button->setFocusPolicy(Qt::TabFocus);
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this,
                     [this, number = spec.number] { emit pressed(number, false); });
@@ -63,6 +65,7 @@ void WindowControls::make_control(QWidget* window, const ControlSpec& spec) {
         }
         case ControlKind::CheckBox: {
             auto* box = new CommandCheckBox(window);
+            box->setFocusPolicy(Qt::TabFocus);
             // The window decides the state: a refused click must not tick it.
             connect(box, &QCheckBox::clicked, this, [this, box, number = spec.number](bool ticked) {
                 box->setChecked(!ticked);

@@ -236,6 +236,13 @@ void BoardWidget::select(int cell) {
     focus_cell(board_->current_cell(), true);
 }
 
+void BoardWidget::select_by_pointer(int cell) {
+    focusing_cell_ = true;
+    setFocus(Qt::MouseFocusReason);
+    focusing_cell_ = false;
+    select(cell);
+}
+
 void BoardWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // A cell that gets the focus reports itself selected, unless a click or
@@ -262,10 +269,7 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) right_down_ = true;
     if (board_ == nullptr || cell == 0 || busy()) return;
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
-    focusing_cell_ = true;
-    setFocus(Qt::MouseFocusReason);
-    focusing_cell_ = false;
-    select(cell);
+    select_by_pointer(cell);
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -302,14 +306,21 @@ void BoardWidget::update_cursor(QPoint point) {
 
 void BoardWidget::wheelEvent(QWheelEvent* event) {
     event->accept();
-    if (board_ == nullptr || busy() || current_cell() == 0) return;
+    // The wheel acts on the cell under the pointer, which becomes current,
+    // as a click would make it: the player changes the cell they look at.
+    const int cell = cell_at(event->position().toPoint());
+    if (board_ == nullptr || busy() || cell == 0) return;
+    if (cell != current_cell() || !hasFocus()) {
+        wheel_remainder_ = 0;
+        select_by_pointer(cell);
+    }
     // Fine-grained wheels send parts of a notch; act on whole notches.
     wheel_remainder_ += event->angleDelta().y();
     while (wheel_remainder_ >= kWheelNotch || wheel_remainder_ <= -kWheelNotch) {
         const int away = wheel_remainder_ > 0 ? 1 : -1;
         wheel_remainder_ -= away * kWheelNotch;
         // A notch away from the user steps down, towards the user up.
-        board_->HandleWheel(current_cell(), -away);
+        board_->HandleWheel(cell, -away);
     }
 }
 
@@ -324,7 +335,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
                                     !event->modifiers().testFlag(Qt::ShiftModifier));
         return;
     }
-    if (event->key() == Qt::Key_Menu) {
+    if (asks_for_cell_menu(*event)) {
         post_key(board::key::kMenu);
         return;
     }

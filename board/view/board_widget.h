@@ -8,8 +8,9 @@
 // the fonts. The area outside the grid is left to the parent.
 //
 // Keys for the main window arrive as key_passed(): 130 when the right button
-// is released over the current cell and 93 for the menu key (both open the
-// cell menu; sent even while busy, and the window decides what to do with them),
+// is released over the current cell and 93 for the menu key and Shift+F10 (all
+// open the cell menu; sent even while busy, and the window decides what to do
+// with them),
 // 5 for a double click, and every key the board passes on when the view's
 // pass_key() forwards to pass_key() here.
 //
@@ -111,6 +112,8 @@ class BoardWidget : public QWidget {
     int current_cell() const;
     QRect local_cell_rect(int cell) const;
     void select(int cell);
+    // A click or the wheel on a cell: the cell becomes current with the focus.
+    void select_by_pointer(int cell);
     void update_cell(int cell);
     void update_cursor(QPoint point);
     void restart_caret();

@@ -42,7 +42,17 @@ constexpr NamedKey kKeypadOperators[] = {
 
 constexpr int kF1 = 112;
 
+// The keys of the digit row by their keycodes, as X11 and Wayland number
+// them: "1".."9" are 10..18 and "0" is 19 on every layout.
+constexpr quint32 kDigitRowOne = 10;
+constexpr quint32 kDigitRowZero = 19;
+
 }  // namespace
+
+int digit_row_code(quint32 native_scan_code) {
+    if (native_scan_code < kDigitRowOne || native_scan_code > kDigitRowZero) return 0;
+    return board::key::k0 + static_cast<int>((native_scan_code - kDigitRowOne + 1) % 10);
+}
 
 int key_code_of(int qt_key, bool keypad) {
     if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)
@@ -68,12 +78,24 @@ std::uint8_t typed_byte(const QString& text) {
 board::KeyInput key_input_of(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     board::KeyInput input;
-    input.code = key_code_of(event.key(), modifiers.testFlag(Qt::KeypadModifier));
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    input.code = key_code_of(event.key(), keypad);
+    // A digit-row key is its digit whatever it types: French, Belgian and
+    // Czech layouts put the digits on the shifted level of the row.
+    if (!keypad)
+        if (const int digit = digit_row_code(event.nativeScanCode()); digit != 0)
+            input.code = digit;
     input.typed = typed_byte(event.text());
     input.shift = modifiers.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
     input.ctrl = modifiers.testFlag(Qt::ControlModifier);
     input.alt = modifiers.testFlag(Qt::AltModifier);
     return input;
+}
+
+bool asks_for_cell_menu(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Menu) return true;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
 }
 
 }  // namespace board_view

@@ -227,6 +227,52 @@ TEST_F(BoardModel, ResetCandidatesClearsMarksAndShowsEveryPossibleCandidate) {
     EXPECT_EQ(strikeouts.CUR, 0);
 }
 
+TEST_F(BoardModel, RestoreOriginalStartsThePuzzleOverInOneUndoStep) {
+    const int first = empty_cell();
+    const int second = empty_cell(first + 1);
+    type_digit(first, kSolution[first - 1] - '0');
+    type_digit(second, 9);
+    board.FocusCell(empty_cell(second + 1), true);
+    board.CandidateCommand(board::selector::kCurrent, 1, board::candidate_command::kRemove);
+    board.ColourMark(board::selector::kCurrent, 255);
+    board.ClockCommand(clock_command::kReset);
+    view.now = 1000;
+    board.ClockCommand(clock_command::kStart);
+    view.now += 700;
+    board.ClockCommand(clock_command::kStep);
+    ASSERT_EQ(val.DWTIME, 700);
+    const board::VAL played = val;
+
+    ASSERT_TRUE(board.RestoreOriginal());
+    for (int k = 1; k <= board::kCells; ++k) {
+        EXPECT_EQ(val.V[k], kPuzzle[k - 1] - '0') << k;
+        EXPECT_EQ(puzzle.CURTIP[k], board::kAllCandidates) << k;
+        EXPECT_EQ(puzzle.COLOR[k], 0) << k;
+        EXPECT_EQ(puzzle.FLAGS[k] & board::kConflict, 0) << k;
+    }
+    EXPECT_EQ(board.shown_candidate_windows(second),
+              static_cast<std::uint32_t>(puzzle.ORGTIP[second].get()));
+    EXPECT_EQ(val.DWTIME, 0);
+    EXPECT_TRUE(board.clock_running());
+
+    EXPECT_EQ(board.UndoRedo(-1), -1);
+    EXPECT_TRUE(val.V == played.V);
+    EXPECT_EQ(board.UndoRedo(1), 1);
+    EXPECT_EQ(val.V[first], 0);
+}
+
+TEST_F(BoardModel, RestoreOriginalNeedsGivensAndPlayMode) {
+    puzzle.MODUS |= board::kEditMode;
+    type_digit(empty_cell(), 4);
+    EXPECT_FALSE(board.RestoreOriginal());
+    EXPECT_NE(board.count_values(), 0);
+    board.NewPuzzle(false);
+    puzzle.MODUS = 0;
+    type_digit(1, 4);
+    EXPECT_FALSE(board.RestoreOriginal());
+    EXPECT_EQ(val.V[1], 4);
+}
+
 TEST_F(BoardModel, LevelKeepsOnlyTheReadOnlyByteAndLetterModeRedraws) {
     val.FLFLAGS = board::kReadOnly | 0x00100000 | 0x400 | 5;
     EXPECT_EQ(board.SetLevel(3), 3);

@@ -24,10 +24,11 @@ class BoardInput : public BoardWidgetFixture {
         QCoreApplication::processEvents();
     }
 
-    // One event of `angle` eighths of a degree; positive turns the wheel away from the user.
-    void wheel(int angle) {
-        const QPointF at = centre_of(board.current_cell());
-        QWheelEvent event(at, widget.mapToGlobal(at), {}, QPoint(0, angle), Qt::NoButton, {},
+    // One event of `angle` eighths of a degree at `at` (the current cell's
+    // centre when null); positive turns the wheel away from the user.
+    void wheel(int angle, QPoint at = {}) {
+        const QPointF point = at.isNull() ? centre_of(board.current_cell()) : at;
+        QWheelEvent event(point, widget.mapToGlobal(point), {}, QPoint(0, angle), Qt::NoButton, {},
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&widget, &event);
     }
@@ -70,6 +71,24 @@ TEST_F(BoardInput, AGivenAndAStrayLetterGiveTheErrorBeep) {
     EXPECT_EQ(view.beeps, (std::vector{board::BeepKind::Error, board::BeepKind::Error}));
 }
 
+TEST_F(BoardInput, TheDigitRowOfAFrenchKeyboardSetsDigitsWithoutShift) {
+    // X11 keycodes 10 and 11 with what the French layout types on them.
+    const auto press = [this](Qt::Key key, quint32 keycode, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, keycode, 0, 0, text);
+        QApplication::sendEvent(&widget, &event);
+    };
+    click(3);
+    press(Qt::Key_Ampersand, 10, QStringLiteral("&"));
+    EXPECT_EQ(val.V[3], 1);
+    press(Qt::Key_Eacute, 11, QString(QChar(0xE9)));
+    EXPECT_EQ(val.V[3], 2);
+    EXPECT_TRUE(view.beeps.empty());
+    // The same characters from elsewhere are no digits.
+    press(Qt::Key_Ampersand, 0, QStringLiteral("&"));
+    EXPECT_EQ(val.V[3], 2);
+    EXPECT_EQ(view.beeps, std::vector{board::BeepKind::Error});
+}
+
 TEST_F(BoardInput, LettersTypeTheirSymbolsInLetterMode) {
     board.SetLetterMode(true);
     click(3);
@@ -106,6 +125,12 @@ TEST_F(BoardInput, ARightClickMakesTheCellCurrentAndAsksForItsMenu) {
     QTest::keyClick(&widget, Qt::Key_Menu);
     QCoreApplication::processEvents();
     EXPECT_EQ(passed_keys(passed), (std::vector{130, 93}));
+    // Shift+F10 is the menu key of keyboards without one; F10 alone is not.
+    QTest::keyClick(&widget, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(&widget, Qt::Key_F10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(passed_keys(passed), (std::vector{130, 93, 93}));
+    EXPECT_EQ(board.current_cell(), 30);
 }
 
 TEST_F(BoardInput, TheRightButtonReleasedOverAnotherCellAsksForNothing) {
@@ -128,6 +153,28 @@ TEST_F(BoardInput, TheWheelStepsTheCurrentCellsValueByWholeNotches) {
     EXPECT_EQ(val.V[3], 2);
     wheel(360);  // three notches away: down, through empty to 9
     EXPECT_EQ(val.V[3], 9);
+}
+
+TEST_F(BoardInput, TheWheelActsOnTheCellUnderThePointerAndMakesItCurrent) {
+    click(3);
+    wheel(-120, centre_of(4));
+    EXPECT_EQ(val.V[4], 1);
+    EXPECT_EQ(val.V[3], 0);
+    EXPECT_EQ(board.current_cell(), 4);
+    EXPECT_TRUE(widget.hasFocus());
+    // Half a notch over one cell does not add up with half a notch over another.
+    wheel(-60, centre_of(6));
+    wheel(-60, centre_of(7));
+    EXPECT_EQ(val.V[6], 0);
+    EXPECT_EQ(val.V[7], 0);
+    EXPECT_EQ(board.current_cell(), 7);
+    // Over a given (mode 3) the wheel highlights its digit; in a gap it does nothing.
+    wheel(-120, centre_of(1));
+    EXPECT_EQ(board.current_cell(), 1);
+    EXPECT_EQ(board.last_colour_value(), 5);
+    wheel(-120, QPoint(33, 40));
+    EXPECT_EQ(board.current_cell(), 1);
+    EXPECT_TRUE(view.beeps.empty());
 }
 
 TEST_F(BoardInput, WhileBusyCellsIgnoreKeysClicksAndTheWheel) {

@@ -79,5 +79,41 @@ TEST(KeyInputOf, CarriesCodeTypedByteAndModifiers) {
     EXPECT_TRUE(key_input_of(alt_3).alt);
 }
 
+// A key as X11 reports it: its keycode and the keysym and text it typed.
+QKeyEvent native_key(Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 keycode, quint32 keysym,
+                     const QString& text) {
+    return {QEvent::KeyPress, key, modifiers, keycode, keysym, 0, text};
+}
+
+TEST(KeyInputOf, TheDigitRowGivesItsDigitsOnEveryLayout) {
+    struct Case {
+        QKeyEvent event;
+        int code;
+        std::uint8_t typed;
+    };
+    const Case cases[] = {
+        // French: the row types "&", "é", ... "à" and the digits with Shift.
+        {native_key(Qt::Key_Ampersand, {}, 10, 0x26, "&"), '1', '&'},
+        {native_key(Qt::Key_Eacute, {}, 11, 0xe9, QString(QChar(0xE9))), '2', 0xE9},
+        {native_key(Qt::Key_ParenLeft, {}, 18, 0x28, "("), '9', '('},
+        {native_key(Qt::Key_Agrave, {}, 19, 0xe0, QString(QChar(0xE0))), '0', 0xE0},
+        {native_key(Qt::Key_1, Qt::ShiftModifier, 10, 0x31, "1"), '1', '1'},
+        {native_key(Qt::Key_Ampersand, Qt::ControlModifier, 10, 0x26, "&"), '1', '&'},
+        // The number pad keeps its own codes; with Num Lock off it moves.
+        {native_key(Qt::Key_1, Qt::KeypadModifier, 87, 0xffb1, "1"), 97, '1'},
+        {native_key(Qt::Key_End, Qt::KeypadModifier, 87, 0xff9c, ""), 35, 0},
+        // Keys beside the row, and a letter, are what they type.
+        {native_key(Qt::Key_ParenRight, {}, 20, 0x29, ")"), 0, ')'},
+        {native_key(Qt::Key_A, {}, 24, 0x61, "a"), 'A', 'a'},
+        // Without a keycode (an input method, a synthetic key) the character counts.
+        {native_key(Qt::Key_Ampersand, {}, 0, 0, "&"), 0, '&'},
+    };
+    for (const Case& c : cases) {
+        const board::KeyInput input = key_input_of(c.event);
+        EXPECT_EQ(input.code, c.code) << c.event.nativeScanCode() << " " << c.event.key();
+        EXPECT_EQ(input.typed, c.typed) << c.event.nativeScanCode() << " " << c.event.key();
+    }
+}
+
 }  // namespace
 }  // namespace board_view

@@ -115,6 +115,8 @@ TEST_F(MainWindowCommandsTest, UndoBringsBackTheModeAndTheCandidateSwitchOfItsSt
     EXPECT_EQ(window->board().puzzle().SHOWTIP != 0, shown);
     EXPECT_EQ(candidates->isChecked(), shown);
 
+    // From the last state of the game, an empty puzzle, and undo returns to the game.
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
     answer_menu(1);  // the empty puzzle, in edit mode
     QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
     window->timer_tick();
