@@ -29,9 +29,7 @@ void MainWindow::defer_menu(int number) {
 }
 
 runtime::MenuLook MainWindow::menu_look() const {
-    runtime::MenuLook look;
-    look.background = skin_colours(skin_).menu_background;
-    return look;
+    return popup_menu_look(skin_);
 }
 
 QPoint MainWindow::menu_position(int number) const {
