@@ -38,6 +38,7 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     connect(board_widget_, &board_view::BoardWidget::key_passed, this, &MainWindow::key_from_board);
     board_->InitBoard();
     set_tab_order();
+    services_.help.set_top_most_window(this);
     board_widget_->setFocus();  // the window opens with the keys going to the board
 
     // The window settings of the last run.
@@ -61,6 +62,7 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
 }
 
 MainWindow::~MainWindow() {
+    services_.help.set_top_most_window(nullptr);
     timer_.stop();
     // The widget goes while the board it shows is still there: losing the
     // focus on the way out tells the board.

@@ -45,7 +45,7 @@ struct MainWindowServices {
     std::filesystem::path settings_folder;
 };
 
-class MainWindow : public QWidget, private WorkerEventSink {
+class MainWindow : public QWidget, private WorkerEventSink, private dialogs::TopMostWindow {
     Q_OBJECT
   public:
     explicit MainWindow(MainWindowServices services);
@@ -144,6 +144,7 @@ class MainWindow : public QWidget, private WorkerEventSink {
     void tell_a_friend();
     void show_about();
     void set_stay_on_top(bool on);
+    void leave_top_most() override;
     QPoint menu_position(int number) const;
     runtime::MenuLook menu_look() const;
 
