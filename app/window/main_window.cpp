@@ -57,8 +57,6 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::follow_clipboard);
     follow_clipboard();
-
-    restore_placement();
 }
 
 MainWindow::~MainWindow() {
@@ -83,10 +81,13 @@ bool MainWindow::edit_mode() const {
 }
 
 void MainWindow::open() {
-    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-    const bool design_size = held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::ShiftModifier);
-    const bool maximize = take_maximized_at_close(services_.settings) && !design_size;
-    if (design_size) resize(design_window_size());
+    open(QGuiApplication::queryKeyboardModifiers());
+}
+
+void MainWindow::open(Qt::KeyboardModifiers held) {
+    const bool design = held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::ShiftModifier);
+    const bool maximize = take_maximized_at_close(services_.settings) && !design;
+    place_window(design);
     maximize ? showMaximized() : show();
     board_widget_->setEnabled(true);
     QTimer::singleShot(0, this, [this] {
