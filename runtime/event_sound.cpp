@@ -4,6 +4,8 @@
 #include <canberra.h>
 #include <gio/gio.h>
 
+#include <functional>
+#include <set>
 #include <string>
 
 namespace runtime {
@@ -68,7 +70,7 @@ class SoundContext {
     SoundContext& operator=(const SoundContext&) = delete;
 
     bool play(const char* event_id, const std::string& theme) {
-        if (context_ == nullptr) return false;
+        if (context_ == nullptr || failed_.contains(event_id)) return false;
         const int result =
             theme.empty()
                 ? ca_context_play(context_, 0, CA_PROP_EVENT_ID, event_id,
@@ -76,11 +78,16 @@ class SoundContext {
                 : ca_context_play(context_, 0, CA_PROP_EVENT_ID, event_id,
                                   CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
                                   CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str(), nullptr);
+        // A sound that failed once is not tried again: without a sound device
+        // every try fails alike, and the sound system may say so on standard
+        // error each time.
+        if (result != CA_SUCCESS) failed_.insert(event_id);
         return result == CA_SUCCESS;
     }
 
   private:
     ca_context* context_ = nullptr;
+    std::set<std::string, std::less<>> failed_;
 };
 
 }  // namespace
