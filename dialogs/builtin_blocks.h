@@ -20,6 +20,10 @@ static_assert(kLanguageFileHeader.size() == 162);
 
 std::string_view builtin_block(BuiltinLanguage language);
 
+// The built-in language under a language number: Norsk for 1, Deutsch for 3,
+// English for every other (a file's texts override it key by key).
+BuiltinLanguage base_language(int language_number);
+
 std::string_view english_block();
 std::string_view german_block();
 std::string_view norwegian_block();

@@ -22,4 +22,10 @@ std::string_view builtin_block(BuiltinLanguage language) {
     return english_block();
 }
 
+BuiltinLanguage base_language(int language_number) {
+    if (language_number == 1) return BuiltinLanguage::Norsk;
+    if (language_number == 3) return BuiltinLanguage::Deutsch;
+    return BuiltinLanguage::English;
+}
+
 }  // namespace dialogs

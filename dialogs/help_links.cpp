@@ -91,6 +91,7 @@ HelpTarget HelpLinks::help_target(std::string_view page, std::string_view langua
 
 void HelpLinks::OpenHelpPage(std::string_view page, std::string_view language_id, bool home) const {
     const HelpTarget target = help_target(page, language_id, home);
+    if (top_most_ != nullptr) top_most_->leave_top_most();
     if (!target.file.empty()) {
         opener_.open_file(target.file);
     } else {

@@ -34,12 +34,16 @@ class HelpLinks {
 
     HelpTarget help_target(std::string_view page, std::string_view language_id, bool home) const;
 
+    // The window that leaves the top-most order before a page opens (nullptr: none).
+    void set_top_most_window(TopMostWindow* window) { top_most_ = window; }
+
   private:
     std::filesystem::path local_help_page(std::string_view page) const;
 
     const LanguageModule& language_;
     const OfflineState& offline_;
     PageOpener& opener_;
+    TopMostWindow* top_most_ = nullptr;
 };
 
 // Bytes outside the unreserved URL characters and `keep` as "%XX" of their

@@ -16,12 +16,6 @@ constexpr std::uintmax_t kMaxLanguageFileSize = 16u << 20;
 // Zero bytes after the file's text, so that the text always ends in a NUL.
 constexpr std::size_t kTerminatorBytes = 4;
 
-BuiltinLanguage base_language(int language_number) {
-    if (language_number == 1) return BuiltinLanguage::Norsk;
-    if (language_number == 3) return BuiltinLanguage::Deutsch;
-    return BuiltinLanguage::English;
-}
-
 }  // namespace
 
 LanguageModule::LanguageModule(std::filesystem::path program_folder, LanguageServices services)

@@ -51,6 +51,15 @@ class LanguageListener {
     virtual void language_loaded() = 0;
 };
 
+// The main window, which the user may keep on top of all others.
+class TopMostWindow {
+  public:
+    virtual ~TopMostWindow() = default;
+    // Leaves the top-most order when it is in it, so that a page opened now
+    // comes to the front; the window enters it again when next activated.
+    virtual void leave_top_most() = 0;
+};
+
 // The platform's "open" operation: the default browser or file handler.
 class PageOpener {
   public:

@@ -1,7 +1,9 @@
 // hoister: points the machine-wide "App Paths" entry of the main program at the
 // folder hoister itself runs from when the program was moved there, then starts
 // the main program. Run it through sudo or pkexec so the entry can be written;
-// the program is started as the user who asked.
+// the program is started as the user who asked, and only when a display is
+// named: pkexec clears DISPLAY and WAYLAND_DISPLAY, and a program started
+// without them would run unseen for ever.
 //
 // Exit status: 0 done (the program started if present), 131 no "Path" entry.
 
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "utility/detached_start.h"
+#include "utility/display_presence.h"
 #include "utility/launch_user.h"
 #include "utility/program_files.h"
 #include "utility/registry_store.h"
@@ -31,6 +34,12 @@ void start_main_program(const std::filesystem::path& program) {
     if (user.as == utility::LaunchAs::unknown) {
         report("not starting " + program.string() +
                " as root: the invoking user is unknown (run through sudo or pkexec)");
+        return;
+    }
+    if (!utility::display_named()) {
+        report(program.string() +
+               " was not started: no display is known (DISPLAY and WAYLAND_DISPLAY are unset, "
+               "as pkexec leaves them; sudo keeps DISPLAY)");
         return;
     }
     utility::StartRequest request{program, {}, std::nullopt};

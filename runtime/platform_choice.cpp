@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 
+#include "utility/display_presence.h"
+
 namespace runtime {
 
 void select_offscreen_without_display() {
-    const auto is_set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && value[0] != '\0';
-    };
-    if (!is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY") && !is_set("QT_QPA_PLATFORM"))
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!utility::display_named() && (platform == nullptr || platform[0] == '\0'))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 

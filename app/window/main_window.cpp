@@ -43,6 +43,7 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     board_->NewPuzzle(true);
     board_->ResetUndo();
     set_tab_order();
+    services_.help.set_top_most_window(this);
     board_widget_->setFocus();  // the window opens with the keys going to the board
 
     // The window settings of the last run.
@@ -61,11 +62,10 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::follow_clipboard);
     follow_clipboard();
-
-    restore_placement();
 }
 
 MainWindow::~MainWindow() {
+    services_.help.set_top_most_window(nullptr);
     timer_.stop();
     // The widget goes while the board it shows is still there: losing the
     // focus on the way out tells the board.
@@ -86,10 +86,13 @@ bool MainWindow::edit_mode() const {
 }
 
 void MainWindow::open() {
-    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-    const bool design_size = held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::ShiftModifier);
-    const bool maximize = take_maximized_at_close(services_.settings) && !design_size;
-    if (design_size) resize(design_window_size());
+    open(QGuiApplication::queryKeyboardModifiers());
+}
+
+void MainWindow::open(Qt::KeyboardModifiers held) {
+    const bool design = held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::ShiftModifier);
+    const bool maximize = take_maximized_at_close(services_.settings) && !design;
+    place_window(design);
     maximize ? showMaximized() : show();
     board_widget_->setEnabled(true);
     QTimer::singleShot(0, this, [this] {

@@ -45,15 +45,17 @@ struct MainWindowServices {
     std::filesystem::path settings_folder;
 };
 
-class MainWindow : public QWidget, private WorkerEventSink {
+class MainWindow : public QWidget, private WorkerEventSink, private dialogs::TopMostWindow {
     Q_OBJECT
   public:
     explicit MainWindow(MainWindowServices services);
     ~MainWindow() override;
 
     // Shows the window as its settings ask, then opens the start-up puzzle
-    // or starts the batch.
+    // or starts the batch. With Ctrl and Shift held (`held`, the keys held at
+    // the start) it opens at its design place and size, never maximised.
     void open();
+    void open(Qt::KeyboardModifiers held);
 
     // A control pressed, as the mouse or its key presses it.
     void press(int number, bool right = false);
@@ -92,7 +94,9 @@ class MainWindow : public QWidget, private WorkerEventSink {
     int information_line_height() const;
     void set_tab_order();
     void apply_minimum_size();
-    void restore_placement();
+    // The stored position and size, or with `design_placement` (or nothing
+    // stored) the first start's size in the middle of the screen.
+    void place_window(bool design_placement);
     void save_placement();
 
     // Texts and looks (main_window_texts.cpp).
@@ -145,6 +149,7 @@ class MainWindow : public QWidget, private WorkerEventSink {
     void tell_a_friend();
     void show_about();
     void set_stay_on_top(bool on);
+    void leave_top_most() override;
     QPoint menu_position(int number) const;
     runtime::MenuLook menu_look() const;
 

@@ -145,10 +145,20 @@ void MainWindow::apply_minimum_size() {
     place_controls();
 }
 
-void MainWindow::restore_placement() {
-    resize(design_window_size());
+void MainWindow::place_window(bool design_placement) {
+    // The design placement: the first start's size, in the middle of the
+    // primary screen.
+    if (const QScreen* primary = QGuiApplication::primaryScreen(); primary != nullptr) {
+        const QRect available = primary->availableGeometry();
+        QRect design(QPoint(), first_start_window_size(available));
+        design.moveCenter(available.center());
+        resize(design.size());
+        move(design.topLeft());
+    } else {
+        resize(design_window_size());
+    }
     const std::optional<WindowPlacement> stored = read_window_placement(services_.settings);
-    if (!stored) return;
+    if (!stored || design_placement) return;
     QRect wanted = placement_to_pixels(*stored);
     wanted.setSize(wanted.size().expandedTo(minimumSize()));
     // A position from another screen layout must not hide the window.

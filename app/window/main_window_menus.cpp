@@ -29,9 +29,7 @@ void MainWindow::defer_menu(int number) {
 }
 
 runtime::MenuLook MainWindow::menu_look() const {
-    runtime::MenuLook look;
-    look.background = skin_colours(skin_).menu_background;
-    return look;
+    return popup_menu_look(skin_);
 }
 
 QPoint MainWindow::menu_position(int number) const {
@@ -122,12 +120,22 @@ void MainWindow::set_stay_on_top(bool on) {
     auto* pin = controls_->check_box(control::kStayOnTop);
     pin->setChecked(on);
     pin->setIcon(icon_named(on ? "~PINTOP.ICO" : "~PIN.ICO"));
-    if (windowHandle() != nullptr &&
-        windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint) == on)
+    QWindow* native = windowHandle();
+    if (native != nullptr && native->flags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+    if (native != nullptr && windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
+        native->setFlag(Qt::WindowStaysOnTopHint, on);  // back after a help page
         return;
+    }
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (shown) show();
+}
+
+void MainWindow::leave_top_most() {
+    // The native window alone: the widget keeps the setting, and showing it
+    // anew would activate it and put it straight back on top.
+    if (stay_on_top_ && windowHandle() != nullptr)
+        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
 }
 
 }  // namespace app::window

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 
+#include "runtime/desktop_style.h"
 #include "utility/ascii_case.h"
 
 namespace app::window {
@@ -25,6 +26,12 @@ SkinColours skin_colours(SkinKind skin) {
             break;
     }
     return {QColor(204, 204, 204), QColor(0, 0, 0), QColor(204, 204, 204), Qt::black};
+}
+
+runtime::MenuLook popup_menu_look(SkinKind skin) {
+    runtime::MenuLook look;
+    if (!runtime::desktop_style_active()) look.background = skin_colours(skin).menu_background;
+    return look;
 }
 
 void paint_skin(QPainter& painter, const QRect& area, SkinKind skin) {

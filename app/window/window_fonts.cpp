@@ -1,6 +1,8 @@
 #include "app/window/window_fonts.h"
 
 #include <QFontDatabase>
+#include <algorithm>
+#include <cmath>
 
 #include "app/window/window_layout.h"
 #include "runtime/dialog_units.h"
@@ -10,8 +12,11 @@ namespace app::window {
 
 QFont window_font(const GlobalSettings& global) {
     const QString face = runtime::from_1252(global.font_face);
-    QFont font(QFontDatabase::hasFamily(face) ? face : QString::fromLatin1(kFallbackFace));
-    font.setPointSize(global.font_size >= 6 ? global.font_size : 8);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (QFontDatabase::hasFamily(face)) {
+        font = QFont(face);
+        font.setPointSize(global.font_size >= 6 ? global.font_size : 8);
+    }
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
@@ -35,6 +40,16 @@ WindowPlacement pixels_to_placement(const QRect& rect) {
 
 QSize design_window_size() {
     return units_to_pixels(kDesignWidthUnits, kDesignHeightUnits);
+}
+
+QSize first_start_window_size(const QRect& available) {
+    const QSize design = design_window_size();
+    // Two thirds of the height, unless the width would not fit.
+    const double scale = std::min(available.height() * 2.0 / 3.0 / design.height(),
+                                  available.width() * 0.9 / design.width());
+    if (scale <= 1.0) return design;
+    return {static_cast<int>(std::lround(design.width() * scale)),
+            static_cast<int>(std::lround(design.height() * scale))};
 }
 
 int height_in_units(int pixels) {

@@ -1,6 +1,6 @@
 // The fonts and sizes of the main window: the window font from the settings
-// (named explicitly, with a face every system here has when the setting names
-// one that is not installed) and window units in pixels.
+// (the desktop's own interface font when the setting names a face that is not
+// installed), window units in pixels, and the size of a first start.
 #pragma once
 
 #include <QFont>
@@ -13,8 +13,8 @@
 
 namespace app::window {
 
-inline constexpr const char* kFallbackFace = "DejaVu Sans";
-
+// The face and size of the settings when the face is installed, otherwise
+// the desktop's interface font in its own size.
 QFont window_font(const GlobalSettings& global);
 
 // Window units: 1.5 logical pixels across, 1.625 down.
@@ -22,6 +22,10 @@ QSize units_to_pixels(int width_units, int height_units);
 QRect placement_to_pixels(const WindowPlacement& placement);
 WindowPlacement pixels_to_placement(const QRect& rect);
 QSize design_window_size();
+// The size of a window that has no stored placement on a screen with room
+// `available`: about two thirds of its height, in the design's proportions,
+// never smaller than the design size.
+QSize first_start_window_size(const QRect& available);
 int height_in_units(int pixels);
 
 }  // namespace app::window

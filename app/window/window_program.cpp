@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/window/language_follower.h"
 #include "app/window/main_window.h"
 #include "app/window/program_services.h"
 #include "app/window/window_fonts.h"
@@ -50,9 +51,11 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     const SettingsTexts setting_texts(program.settings);
     const ProfileFileTexts profile_texts;
     const NetworkState network;
+    LanguageFollower follower;
     dialogs::LanguageModule language(
         program.options.program_folder,
-        {setting_texts, profile_texts, network, dialogs::system_primary_language(), nullptr});
+        {setting_texts, profile_texts, network, dialogs::system_primary_language(), &follower});
+    follower.follow(language);
     language.InitLanguages(true);
     language.set_command_line_language(program.options.language);
     language.SelectLanguage(0);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +30,8 @@ const std::string kEntry = R"([SOFTWARE\Microsoft\Windows\CurrentVersion\App Pat
 
 constexpr const char* kRecorder =
     "dir=$(dirname \"$0\")\n"
-    "echo \"uid=$(id -u)\" > \"$dir/ran.tmp\"\n"
+    "echo \"uid=$(id -u) display=$DISPLAY wayland=$WAYLAND_DISPLAY xauthority=$XAUTHORITY\" "
+    "> \"$dir/ran.tmp\"\n"
     "mv \"$dir/ran.tmp\" \"$dir/ran\"\n";
 
 struct Outcome {
@@ -86,10 +88,10 @@ class Hoister : public ::testing::Test {
                 read_file(root_ / "stderr").value_or("")};
     }
 
-    // The invoking user is this test's own.
+    // The invoking user is this test's own, on an X display as sudo passes it on.
     std::vector<std::string> as_this_user() const {
         return {"SUDO_UID=" + std::to_string(::geteuid()),
-                "SUDO_GID=" + std::to_string(::getegid())};
+                "SUDO_GID=" + std::to_string(::getegid()), "DISPLAY=:7"};
     }
 
     bool started() const { return wait_for_file(installed_ / "ran").has_value(); }
@@ -192,11 +194,46 @@ TEST_F(Hoister, ElevatedRunStartsTheProgramAsTheInvokingUser) {
     ::chmod(root_.path().c_str(), 0755);
     ::chmod(installed_.c_str(), 0777);
     write_file(hive_, hive_with_path(old_.string()));
-    EXPECT_EQ(
-        run({"SUDO_UID=" + std::to_string(nobody), "SUDO_GID=" + std::to_string(nobody)}).exit_code,
-        0);
+    EXPECT_EQ(run({"SUDO_UID=" + std::to_string(nobody), "SUDO_GID=" + std::to_string(nobody),
+                   "DISPLAY=:7"})
+                  .exit_code,
+              0);
     EXPECT_EQ(read_file(hive_), hive_with_path(installed_.string()));
-    EXPECT_EQ(wait_for_file(installed_ / "ran"), "uid=" + std::to_string(nobody) + "\n");
+    EXPECT_EQ(wait_for_file(installed_ / "ran"),
+              "uid=" + std::to_string(nobody) + " display=:7 wayland= xauthority=\n");
+}
+
+// pkexec keeps no display variable; sudo keeps DISPLAY and XAUTHORITY, and a
+// desktop that keeps more passes WAYLAND_DISPLAY on.
+TEST_F(Hoister, TheProgramStartsOnlyOnANamedDisplayAndSeesIt) {
+    const std::string uid = std::to_string(::geteuid());
+    struct Case {
+        std::vector<std::string> variables;
+        std::optional<std::string> seen;  // what the program saw; nothing: not started
+    };
+    const std::vector<Case> cases = {
+        {{"PKEXEC_UID=" + uid}, std::nullopt},
+        {{"SUDO_UID=" + uid, "DISPLAY=", "WAYLAND_DISPLAY="}, std::nullopt},
+        {{"PKEXEC_UID=" + uid, "DISPLAY=:1", "XAUTHORITY=/run/user/1000/xauth"},
+         "display=:1 wayland= xauthority=/run/user/1000/xauth"},
+        {{"SUDO_UID=" + uid, "WAYLAND_DISPLAY=wayland-0"},
+         "display= wayland=wayland-0 xauthority="},
+    };
+    write_file(hive_, hive_with_path(installed_.string()));
+    for (const Case& each : cases) {
+        std::filesystem::remove(installed_ / "ran");
+        const Outcome outcome = run(each.variables);
+        EXPECT_EQ(outcome.exit_code, 0);
+        if (each.seen) {
+            EXPECT_EQ(outcome.error_output, "") << each.variables.back();
+            EXPECT_EQ(wait_for_file(installed_ / "ran"), "uid=" + uid + " " + *each.seen + "\n");
+        } else {
+            EXPECT_NE(outcome.error_output.find("was not started: no display is known"),
+                      std::string::npos)
+                << outcome.error_output;
+            EXPECT_TRUE(not_started()) << each.variables.back();
+        }
+    }
 }
 
 TEST_F(Hoister, ElevatedRunForAnUnknownUserStartsNothing) {

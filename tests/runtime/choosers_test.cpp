@@ -92,17 +92,30 @@ TEST(RealChoosers, CancellingTheFileDialogChoosesNothing) {
               std::nullopt);
 }
 
+// Faces of fonts-dejavu-core, which the set-up installs: each family has a
+// regular and a bold face, no italic one.
 TEST(RealChoosers, TheFontDialogReturnsTheFace) {
     answer_open_dialog([](QWidget& widget) {
         auto& dialog = dynamic_cast<QFontDialog&>(widget);
         EXPECT_EQ(dialog.currentFont().family(), "DejaVu Serif");
+        EXPECT_TRUE(dialog.currentFont().bold());
         QFont font("DejaVu Sans Mono", 14);
-        font.setItalic(true);
+        font.setStyleName("Book");  // the regular face's name
         dialog.setCurrentFont(font);
         dialog.accept();
     });
     EXPECT_EQ(choose_font(nullptr, {"DejaVu Serif", 11, true, false}, "Font"),
-              (FontChoice{"DejaVu Sans Mono", 14, false, true}));
+              (FontChoice{"DejaVu Sans Mono", 14, false, false}));
+
+    answer_open_dialog([](QWidget& widget) {
+        auto& dialog = dynamic_cast<QFontDialog&>(widget);
+        QFont font("DejaVu Sans", 9);
+        font.setStyleName("Bold");
+        dialog.setCurrentFont(font);
+        dialog.accept();
+    });
+    EXPECT_EQ(choose_font(nullptr, {"DejaVu Serif", 11, false, false}, "Font"),
+              (FontChoice{"DejaVu Sans", 9, true, false}));
 }
 
 }  // namespace

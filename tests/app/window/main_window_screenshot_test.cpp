@@ -27,7 +27,8 @@ class MainWindowScreenshot : public test_support::WindowTest {
 
 TEST_F(MainWindowScreenshot, DefaultSizeAfterALevelThreePuzzle) {
     auto window = open_window(program_);
-    EXPECT_EQ(window->size(), design_window_size());
+    EXPECT_EQ(window->size(),
+              first_start_window_size(QGuiApplication::primaryScreen()->availableGeometry()));
     new_puzzle_from_menu(*window, 3);
     ASSERT_TRUE(wait_idle(*window));
     window->board().FocusCell(41, true);

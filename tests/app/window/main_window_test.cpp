@@ -227,6 +227,40 @@ TEST_F(MainWindowTest, HelpMenuOpensPagesAndEveryControlHasAName) {
     }
 }
 
+TEST_F(MainWindowTest, AHelpPageOpensBehindNoWindowAndStayOnTopComesBack) {
+    auto window = open_window(program_);
+    window->press(control::kStayOnTop);
+    QWindow* native = window->windowHandle();
+    ASSERT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+    std::vector<bool> on_top_at_opening;
+    program_.pages().when_opened = [&] {
+        on_top_at_opening.push_back(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+    };
+    answer_menu(1);  // the help page
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    window->timer_tick();
+    EXPECT_EQ(on_top_at_opening, std::vector<bool>{false});
+    EXPECT_TRUE(window->controls().check_box(control::kStayOnTop)->isChecked());
+
+    // The browser takes the front; coming back puts the window on top again.
+    QWidget browser;
+    browser.show();
+    browser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&browser));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // Without stay-on-top, nothing changes.
+    window->press(control::kStayOnTop);
+    on_top_at_opening.clear();
+    answer_menu(2);
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    window->timer_tick();
+    EXPECT_EQ(on_top_at_opening, std::vector<bool>{false});
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(MainWindowTest, EscapeMinimisesInsteadOfClosing) {
     auto window = open_window(program_);
     QTest::keyClick(window.get(), Qt::Key_Escape);

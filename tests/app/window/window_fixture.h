@@ -24,9 +24,16 @@ namespace test_support {
 
 class RecordedPages : public dialogs::PageOpener {
   public:
-    void open_address(std::string_view address) override { opened.emplace_back(address); }
-    void open_file(const std::filesystem::path& file) override { opened.push_back(file.string()); }
+    void open_address(std::string_view address) override { record(std::string(address)); }
+    void open_file(const std::filesystem::path& file) override { record(file.string()); }
     std::vector<std::string> opened;
+    std::function<void()> when_opened;  // looks at the window as the page opens
+
+  private:
+    void record(std::string page) {
+        opened.push_back(std::move(page));
+        if (when_opened) when_opened();
+    }
 };
 
 // The program's start for the made-up user, with the given command line.
