@@ -86,7 +86,9 @@ TEST_F(ApplySkinTest, TextColourFollowsTheSkinAndFontColorOfOneOrMoreWins) {
 TEST_F(ApplySkinTest, TheWallpaperIsTheSkinsAndStaysAfterTheValuesChange) {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    const auto corner = [this] { return window_.grab().toImage().pixelColor(window_.width() / 2, window_.height() - 20); };
+    const auto corner = [this] {
+        return window_.grab().toImage().pixelColor(window_.width() / 2, window_.height() - 20);
+    };
     set_current_skin("~index_15.gif");
     ApplySkin(window_);
     const QColor dark_blue = corner();
