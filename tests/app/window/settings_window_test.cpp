@@ -302,6 +302,39 @@ TEST_F(SettingsWindowTest, TheWindowKeepsItsPlaceUnderItsName) {
     });
 }
 
+TEST_F(SettingsWindowTest, WhileOpenTheClockStandsStillAndTheBoardIsBusy) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    ASSERT_TRUE(window->board().clock_running());
+    in_settings(*window, [&](SettingsWindow&) {
+        EXPECT_FALSE(window->board().clock_running());
+        EXPECT_FALSE(window->timer().isActive());
+        EXPECT_TRUE(window->board().switches().busy);
+    });
+    EXPECT_TRUE(window->board().clock_running());
+    EXPECT_TRUE(window->timer().isActive());
+    EXPECT_FALSE(window->board().switches().busy);
+}
+
+TEST_F(SettingsWindowTest, OnlyARealLayoutChangeReloadsTheSymbols) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    in_settings(*window, [&](SettingsWindow& settings) {
+        click(settings.wordoku_radio());
+        type_symbols(settings, "ZBCDEFGHI");
+        QEvent change(QEvent::KeyboardLayoutChange);
+        QApplication::sendEvent(&settings, &change);
+        EXPECT_EQ(settings.symbol_editor().symbols()[0], 'Z') << "the same layout keeps the edit";
+
+        qputenv("REDIZI_CODEPAGE", "1251");  // a Cyrillic layout: letters from code 192 on
+        QApplication::sendEvent(&settings, &change);
+        qunsetenv("REDIZI_CODEPAGE");
+        EXPECT_EQ(settings.symbol_editor().symbols()[0], 192);
+        EXPECT_EQ(settings.symbol_editor().symbols()[8], 200);
+        EXPECT_FALSE(settings.symbol_editor().undo_button()->isEnabled());
+    });
+}
+
 TEST_F(SettingsWindowTest, HelpOpensTheSettingsPage) {
     WindowProgram program(user_);
     auto window = open_window(program);
