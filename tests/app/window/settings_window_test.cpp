@@ -200,6 +200,11 @@ TEST_F(SettingsWindowTest, ASkinPreviewShowsInTheWindowAndCancelKeepsTheSkin) {
         EXPECT_EQ(dialogs::current_skin().image, "~blue.gif") << "restored after the preview";
         EXPECT_EQ(settings.show_filename()->palette().color(QPalette::WindowText),
                   QColor(Qt::white));
+        choose(settings.skin_list(), 0);  // back to Blue: the system's text again
+        EXPECT_EQ(settings.show_filename()->palette().color(QPalette::WindowText),
+                  QApplication::palette(settings.show_filename()).color(QPalette::WindowText));
+        EXPECT_EQ(settings.ok_button()->palette().color(QPalette::Button),
+                  QApplication::palette(settings.ok_button()).color(QPalette::Button));
         click(settings.cancel_button());
     }));
     EXPECT_EQ(dialogs::current_skin().image, "~blue.gif");
