@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QStringList>
 #include <utility>
 
@@ -71,9 +73,16 @@ std::optional<FontChoice> choose_font(QWidget* parent, const FontChoice& current
     if (current.point_size > 0) initial.setPointSize(current.point_size);
     initial.setBold(current.bold);
     initial.setItalic(current.italic);
-    bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, initial, parent, from_1252(title_1252));
-    if (!accepted) return std::nullopt;
+    QFontDialog dialog(initial, parent);
+    if (!title_1252.empty()) dialog.setWindowTitle(from_1252(title_1252));
+    if (!current.sample_1252.empty()) {
+        // The dialog's sample is the line edit of its "Sample" group.
+        for (auto* group : dialog.findChildren<QGroupBox*>())
+            if (auto* sample = group->findChild<QLineEdit*>())
+                sample->setText(from_1252(current.sample_1252));
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont font = dialog.selectedFont();
     return FontChoice{to_1252(font.family()), font.pointSize(), font.bold(), font.italic()};
 }
 

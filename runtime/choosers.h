@@ -37,6 +37,7 @@ struct FontChoice {
     int point_size = 0;  // 0: the chooser's default
     bool bold = false;
     bool italic = false;
+    std::string sample_1252 = {};  // the text the chooser shows the fonts with; empty: its own
 
     bool operator==(const FontChoice&) const = default;
 };

@@ -1,7 +1,7 @@
 // Commands whose windows and jobs are not built yet: solving and checking,
-// cell and colour menus, files, printing, the play list, the settings window
-// and the program's message boxes. Each gives the error beep and does
-// nothing; the issue that builds a command replaces its entry here.
+// cell and colour menus, files, printing, the play list and the program's
+// message boxes. Each gives the error beep and does nothing; the issue that
+// builds a command replaces its entry here.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@ class QWidget;
 namespace app::window {
 
 // A control whose command is still to come (Solve, Check, Info, hint, copy,
-// paste, open, save, print, settings, marker buttons ...): error beep.
+// paste, open, save, print, marker buttons ...): error beep.
 void later_command(int control_number, bool right);
 // A key the board passes on whose command is still to come (the cell menu,
 // double click, Ctrl+digit, Alt+letter ...): error beep.

@@ -22,6 +22,7 @@
 #include "board/puzzle_blocks.h"
 #include "dialogs/help_links.h"
 #include "dialogs/language_module.h"
+#include "dialogs/settings_choice.h"
 #include "runtime/popup_menu.h"
 #include "utility/profile.h"
 
@@ -152,6 +153,10 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     void leave_top_most() override;
     QPoint menu_position(int number) const;
     runtime::MenuLook menu_look() const;
+
+    // The settings window (main_window_settings.cpp).
+    void open_settings();
+    void apply_settings(const dialogs::SettingsChoice& choice);
 
     // Closing.
     void request_shut_down();

@@ -102,6 +102,9 @@ void MainWindow::run_command(int number, bool right) {
         case control::kStayOnTop:
             set_stay_on_top(!stay_on_top_);
             return;
+        case control::kSettings:
+            open_settings();
+            return;
         case control::kHelpMenu:
             defer_menu(number);
             return;

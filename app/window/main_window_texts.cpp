@@ -13,6 +13,15 @@ namespace app::window {
 
 using dialogs::LangKey;
 
+dialogs::SkinOptions skin_options_of(const GlobalSettings& global) {
+    return {.font_colour = global.font_colour,
+            .show_tips = global.show_tips,
+            .list_fill = global.list_fill,
+            .list_text = global.list_text,
+            .list_selected_fill = global.list_selected_fill,
+            .list_selected_text = global.list_selected_text};
+}
+
 dialogs::LangKey MainWindow::idle_ok_key() const {
     return edit_mode() ? LangKey::BtnComplete : LangKey::BtnSolve;
 }
@@ -43,7 +52,12 @@ void MainWindow::apply_texts() {
 }
 
 void MainWindow::apply_skin() {
-    skin_ = skin_of(services_.settings.read_text("Settings", "Background", "~blue.gif"));
+    const std::string background =
+        services_.settings.read_text("Settings", "Background", "~blue.gif");
+    skin_ = skin_of(background);
+    // Every other window paints itself with the program's skin.
+    dialogs::set_current_skin(background);
+    dialogs::skin_options() = skin_options_of(services_.global);
     const SkinColours colours = skin_colours(skin_);
 
     QPalette window_palette = palette();

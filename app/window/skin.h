@@ -1,35 +1,25 @@
-// The skins of the main window: the colours of the progress bar, the time
-// display and the popup menus for each `Background` setting, and the
-// window's background, drawn in code for each skin.
+// The skins belong to the painter every window shares (dialogs/skin.h); the
+// main window uses them under its own names.
 #pragma once
 
-#include <QColor>
-#include <QPainter>
-#include <QRect>
-#include <string_view>
+#include "app/settings_keys.h"
+#include "dialogs/skin.h"
 
 #include "runtime/menu_builder.h"
 
 namespace app::window {
 
-enum class SkinKind { Blue, DarkBlue, Brown, Grey };
-
-struct SkinColours {
-    QColor display_background;  // ?LOC:PROGRESS and ?TIMEUSED
-    QColor progress_bar;
-    QColor menu_background;
-    QColor text;  // labels drawn on the skin itself
-};
-
-// "~blue.gif", "~index_15.gif", "~backgrn2.bmp"; anything else is grey.
-SkinKind skin_of(std::string_view background);
-SkinColours skin_colours(SkinKind skin);
+using dialogs::paint_skin;
+using dialogs::skin_colours;
+using dialogs::skin_of;
+using dialogs::SkinColours;
+using dialogs::SkinKind;
 
 // The popup menus keep the desktop's look (its palette, dark or light) while
 // the desktop's style is on; only the classic look paints them in the skin.
 runtime::MenuLook popup_menu_look(SkinKind skin);
 
-// Fills `area` with the skin's background.
-void paint_skin(QPainter& painter, const QRect& area, SkinKind skin);
+// The skin settings of every window, from the program's global settings.
+dialogs::SkinOptions skin_options_of(const GlobalSettings& global);
 
 }  // namespace app::window

@@ -58,6 +58,7 @@ class WindowProgram {
 
     app::StartedProgram& program() { return program_; }
     utility::Profile& settings() { return program_.settings; }
+    dialogs::LanguageModule& language() { return *language_; }
     RecordedPages& pages() { return pages_; }
 
   private:
