@@ -259,22 +259,43 @@ class Counter {
 
 }  // namespace
 
-int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
-                  const std::atomic<bool>* cancel) {
-    Bands s;
+namespace {
+
+// The givens of `puzzle` placed and propagated; false when they contradict.
+bool start_from(const CellGrid& puzzle, Bands& s) {
     s.candidates.fill(kBandCells);
     s.open.fill(kBandCells);
     s.unsettled = 0;
     for (int k = 0; k < kCellCount; ++k) {
         const int value = puzzle[k];
         if (value == 0) continue;
-        if (value > 9 || !s.place(value - 1, k / 27, k % 27)) return 0;
+        if (value > 9 || !s.place(value - 1, k / 27, k % 27)) return false;
     }
     s.unsettled = kAllEntries;
-    if (!s.propagate()) return 0;
+    return true;
+}
+
+}  // namespace
+
+int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
+                  const std::atomic<bool>* cancel) {
+    Bands s;
+    if (!start_from(puzzle, s) || !s.propagate()) return 0;
     Counter counter(std::max(limit, 2), solution, cancel);
     counter.search(s);
     return counter.count();
+}
+
+bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {
+    Bands s;
+    if (!start_from(puzzle, s)) return false;
+    const int entry = 3 * (digit - 1) + cell / 27;
+    s.candidates[entry] &= ~(1u << (cell % 27));
+    if (!s.propagate()) return false;
+    CellGrid solution;
+    Counter counter(1, solution, nullptr);
+    counter.search(s);
+    return counter.count() > 0;
 }
 
 }  // namespace engine

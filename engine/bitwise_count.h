@@ -17,4 +17,10 @@ namespace engine {
 int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
                   const std::atomic<bool>* cancel = nullptr);
 
+// Whether the numeric `puzzle` has a solution in which the empty `cell` does
+// not hold `digit` (1-9). With a known solution, a puzzle is unique when no
+// emptied cell can differ from it: a search for one such solution ends far
+// sooner than a count that must find two.
+bool has_solution_without(const CellGrid& puzzle, int cell, int digit);
+
 }  // namespace engine
