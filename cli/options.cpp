@@ -35,7 +35,9 @@ std::optional<Command> parse_command(std::string_view word) {
     return std::nullopt;
 }
 
-bool valid_level(int level) { return (level >= 1 && level <= 8) || (level >= 10 && level <= 49); }
+bool valid_level(int level) {
+    return (level >= 1 && level <= 8) || (level >= 10 && level <= 49);
+}
 
 // Reads the value of a numeric option given as "--name N" or "--name=N".
 class ArgumentReader {
@@ -93,15 +95,18 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
             const auto number = parse_number(*value);
             if (name == "--level") {
                 if (!number || !valid_level(*number))
-                    return {{}, false,
-                            bad_number(name, *value, "from 1 to 8 (difficulty) or 10 to 49 (givens)")};
+                    return {
+                        {},
+                        false,
+                        bad_number(name, *value, "from 1 to 8 (difficulty) or 10 to 49 (givens)")};
                 options.level = *number;
             } else if (name == "--symmetric") {
                 if (!number || (*number != 0 && *number != 1))
                     return {{}, false, bad_number(name, *value, "0 or 1")};
                 options.symmetric = *number == 1;
             } else if (name == "--count") {
-                if (!number || *number < 1) return {{}, false, bad_number(name, *value, "of 1 or more")};
+                if (!number || *number < 1)
+                    return {{}, false, bad_number(name, *value, "of 1 or more")};
                 options.count = *number;
             } else if (name == "--time-limit") {
                 if (!number || *number < 1)
@@ -109,7 +114,8 @@ ParsedArguments parse_arguments(std::span<const std::string_view> args) {
                 options.time_limit = *number;
             } else if (name == "--seed") {
                 std::uint32_t seed = 0;
-                const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), seed);
+                const auto [end, error] =
+                    std::from_chars(value->data(), value->data() + value->size(), seed);
                 if (error != std::errc{} || end != value->data() + value->size())
                     return {{}, false, bad_number(name, *value, "from 0 to 4294967295")};
                 options.seed = seed;
@@ -194,10 +200,13 @@ std::string usage_text() {
            "  --symmetric B   1 removes mirror pairs through the centre (default), 0 single cells\n"
            "  --count N       puzzles to make (default 1)\n"
            "  --seed S        repeat a run: same seed and count, same puzzles (default: clock)\n"
-           "  --time-limit S  give a puzzle up after S seconds (few givens can take very long)\n"
+           "  --time-limit S  seconds a puzzle may take (default 10): a given count then\n"
+           "                  gives the deepest puzzle found, a level none; a run that\n"
+           "                  reaches the limit may not repeat with its seed\n"
            "\n"
            "Exit status: 0 all good, 1 some line was not a puzzle or some puzzle was not\n"
-           "made, 2 usage error.\n";
+           "made, 2 usage error, 130 or 143 generate stopped by Ctrl+C or SIGTERM (the\n"
+           "puzzles before the first unfinished one are written).\n";
 }
 
 }  // namespace cli
