@@ -2,15 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <ostream>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cli/interrupt.h"
 #include "cli/output.h"
 #include "engine/generator.h"
 #include "engine/rating.h"
@@ -24,32 +22,19 @@ std::uint32_t seed_of(std::uint32_t run_seed, int index) {
 }
 
 std::uint32_t clock_seed() {
-    return static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Sets `cancel` when the time limit passes first; stopping it earlier does not.
-std::jthread start_timer(int seconds, std::atomic<bool>& cancel) {
-    if (seconds <= 0) return {};
-    return std::jthread([seconds, &cancel](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, stop, std::chrono::seconds(seconds), [] { return false; });
-        if (!stop.stop_requested()) cancel = true;
-    });
-}
-
-std::optional<std::string> make_puzzle(const Options& options, std::uint32_t seed) {
+// A given-count request that reaches its time limit gives the deepest puzzle
+// found; a level request gives none.
+std::optional<std::string> make_puzzle(const Options& options, std::uint32_t seed,
+                                       const std::atomic<bool>& interrupted) {
     engine::RandomSource random(seed);
-    std::atomic<bool> cancel = false;
     engine::JobContext job;
-    job.cancel = &cancel;
-    engine::GenerationResult result;
-    {
-        std::jthread timer = start_timer(options.time_limit, cancel);
-        result = engine::run_generation_job(options.level, options.symmetric, job, random);
-    }
+    job.cancel = &interrupted;
+    job.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.time_limit);
+    const engine::GenerationResult result =
+        engine::run_generation_job(options.level, options.symmetric, job, random);
     if (!result.success) return std::nullopt;
     engine::SolveStats stats{};
     const int rating = engine::rate_puzzle(result.puzzle, nullptr, 2, stats);
@@ -61,11 +46,13 @@ std::optional<std::string> make_puzzle(const Options& options, std::uint32_t see
 int run_generate(const Options& options, std::ostream& out, std::ostream& err) {
     const auto start = std::chrono::steady_clock::now();
     const std::uint32_t run_seed = options.seed.value_or(clock_seed());
+    const InterruptWatch watch;
     std::vector<std::optional<std::string>> lines(static_cast<std::size_t>(options.count));
     std::atomic<int> next = 0;
     const auto work = [&] {
-        for (int i = next++; i < options.count; i = next++)
-            lines[static_cast<std::size_t>(i)] = make_puzzle(options, seed_of(run_seed, i));
+        for (int i = next++; i < options.count && !watch.interrupted(); i = next++)
+            lines[static_cast<std::size_t>(i)] =
+                make_puzzle(options, seed_of(run_seed, i), watch.flag());
     };
     {
         std::vector<std::jthread> helpers;
@@ -77,11 +64,17 @@ int run_generate(const Options& options, std::ostream& out, std::ostream& err) {
         if (lines[i]) {
             ++made;
             out << *lines[i] << '\n';
-        } else {
-            out.flush();
-            err << "redizi-engine: puzzle " << i + 1 << ": no puzzle found"
-                << (options.time_limit > 0 ? " (or time limit reached)" : "") << '\n';
+            continue;
         }
+        out.flush();
+        if (watch.interrupted()) {
+            // The puzzles before the first one missing, as an uninterrupted run makes them.
+            err << "redizi-engine: interrupted after " << i << " of " << options.count
+                << " puzzles\n";
+            return watch.exit_status();
+        }
+        err << "redizi-engine: puzzle " << i + 1 << ": no puzzle found within "
+            << options.time_limit << " s\n";
     }
     out.flush();
     if (options.stats) {

@@ -201,10 +201,13 @@ std::string usage_text() {
            "  --symmetric B   1 removes mirror pairs through the centre (default), 0 single cells\n"
            "  --count N       puzzles to make (default 1)\n"
            "  --seed S        repeat a run: same seed and count, same puzzles (default: clock)\n"
-           "  --time-limit S  give a puzzle up after S seconds (few givens can take very long)\n"
+           "  --time-limit S  seconds a puzzle may take (default 10): a given count then\n"
+           "                  gives the deepest puzzle found, a level none; a run that\n"
+           "                  reaches the limit may not repeat with its seed\n"
            "\n"
            "Exit status: 0 all good, 1 some line was not a puzzle or some puzzle was not\n"
-           "made, 2 usage error.\n";
+           "made, 2 usage error, 130 or 143 generate stopped by Ctrl+C or SIGTERM (the\n"
+           "puzzles before the first unfinished one are written).\n";
 }
 
 }  // namespace cli

@@ -19,11 +19,11 @@ struct Options {
     bool json = false;
     bool stats = false;
     // generate
-    int level = 0;                       // 1-8 difficulty, 10-49 givens
+    int level = 0;  // 1-8 difficulty, 10-49 givens
     bool symmetric = true;
     int count = 1;
-    std::optional<std::uint32_t> seed;   // none: from the clock
-    int time_limit = 0;                  // seconds a puzzle may take; 0 = no limit
+    std::optional<std::uint32_t> seed;  // none: from the clock
+    int time_limit = 10;                // seconds a puzzle may take
     // convert: the target format, the output file ("" = standard output) and
     // the input files (none = standard input).
     std::string to;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/bitwise_count.h"
 #include "engine/dig_order.h"
 #include "engine/full_grid.h"
 #include "engine/generation_progress.h"
@@ -12,37 +13,76 @@ namespace engine {
 
 namespace {
 
-constexpr int kAttempts = 10;
 constexpr int kPermutationsPerAttempt = 10;
+// Removal tests one attempt may spend. The removal search is depth-first, and
+// an order whose puzzles miss the level can keep it busy for a long time; a
+// fresh grid and order find a puzzle sooner than the rest of such a search.
+constexpr int kTestsPerAttempt = 100;
 
 struct Dig {
     CellGrid& puzzle;
+    const CellGrid& full_grid;
     const DigOrder& order;
     bool symmetric;
     int level;   // level mode: the generation level; given-count mode: 0
     int target;  // given-count mode: removals wanted
     CellGrid best;
     int best_depth;
-    SolveStats best_stats;
     SolveStats& stats;
     SolverWork& work;
     JobContext& job;
+    int tests_left;
 };
 
-bool given_count_mode(const Dig& dig) { return dig.target > 0; }
+bool given_count_mode(const Dig& dig) {
+    return dig.target > 0;
+}
 
-// 1 when the puzzle as it stands is still unique at the job's technique level.
-int still_unique(Dig& dig) {
-    dig.stats = SolveStats{};
-    CellGrid copy = dig.puzzle;
+bool stopped(const Dig& dig) {
+    return dig.tests_left <= 0 || dig.job.cancelled() || dig.job.out_of_time();
+}
+
+// The puzzle's uniqueness test at the job's technique level, described by
+// `stats`.
+bool unique_at_level(const CellGrid& puzzle, SolveStats& stats, SolverWork& work,
+                     const JobContext& job) {
+    stats = SolveStats{};
+    CellGrid copy = puzzle;
     CandidateGrid masks;
     masks.fill(kAllOnes);
-    return search_unique(copy, 0, masks, dig.stats, dig.work, dig.job);
+    return search_unique(copy, 0, masks, stats, work, job) == 1;
+}
+
+// Whether the puzzle as it stands keeps one solution (level mode: one its
+// level's techniques find; dig.stats then describe the solve). The bitwise
+// search turns most removals down at a fraction of a ladder's cost.
+bool still_unique(Dig& dig, int cell, int mirror) {
+    --dig.tests_left;
+    // Any other solution differs from the full grid in one of the emptied cells.
+    if (has_solution_without(dig.puzzle, cell, dig.full_grid[cell])) return false;
+    if (mirror != cell) {
+        dig.puzzle[cell] = dig.full_grid[cell];
+        const bool other = has_solution_without(dig.puzzle, mirror, dig.full_grid[mirror]);
+        dig.puzzle[cell] = 0;
+        if (other) return false;
+    }
+    return given_count_mode(dig) || unique_at_level(dig.puzzle, dig.stats, dig.work, dig.job);
+}
+
+// Level mode: 0 when the puzzle is done, 1 too hard, -1 not yet hard enough.
+// The puzzle's full rating must be the level too, since that is what the
+// program shows for it.
+int verdict_of(const Dig& dig) {
+    const int verdict = level_verdict(dig.stats, dig.level);
+    if (verdict != 0) return verdict;
+    SolveStats rated{};
+    const int rating = rate_puzzle(dig.puzzle, nullptr, 2, rated);
+    return rating == dig.level ? 0 : rating > dig.level ? 1 : -1;
 }
 
 int dig_puzzle(Dig& dig, int from, int depth) {
     const int last = dig.symmetric ? 40 : 80;
-    for (int p = from; p <= last && !dig.job.cancelled(); ++p) {
+    for (int p = from; p <= last && !stopped(dig); ++p) {
         const int cell = dig.order[p];
         const int mirror = dig.symmetric ? 80 - cell : cell;
         const std::uint8_t value = dig.puzzle[cell];
@@ -50,17 +90,16 @@ int dig_puzzle(Dig& dig, int from, int depth) {
         dig.puzzle[cell] = dig.puzzle[mirror] = 0;
 
         // A test stopped by the cancel flag proves nothing; the loop then ends.
-        if (still_unique(dig) == 1 && !dig.job.cancelled()) {
+        if (still_unique(dig, cell, mirror) && !dig.job.cancelled()) {
             bool go_deeper = true;
             if (given_count_mode(dig)) {
                 if (depth + 1 >= dig.target) return 1;
                 if (depth + 1 > dig.best_depth) {
                     dig.best = dig.puzzle;
                     dig.best_depth = depth + 1;
-                    dig.best_stats = dig.stats;
                 }
             } else {
-                const int verdict = level_verdict(dig.stats, dig.level);
+                const int verdict = verdict_of(dig);
                 if (verdict == 0) return 1;
                 go_deeper = verdict < 0;
             }
@@ -76,58 +115,83 @@ int dig_puzzle(Dig& dig, int from, int depth) {
     return 0;
 }
 
+struct Attempt {
+    bool found = false;  // the level, or the given count, was met
+    int depth = -1;      // removals in the puzzle handed back; -1 for none
+};
+
+Attempt attempt(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_t> numbers, int level,
+                SolveStats& stats, JobContext& job, bool symmetric, RandomSource& random) {
+    const bool given_count = level >= kFewestGivens;
+    const int target = !given_count ? 0 : symmetric ? (81 - level) / 2 : 81 - level;
+    // In given-count mode the target (always above 9) allows every rung and guessing.
+    job.technique_level = given_count ? target : level;
+    job.stop_when_too_hard = true;
+    if (!make_full_grid(full_grid, numbers, 0)) return {};
+
+    puzzle = full_grid;
+    const DigOrder order = make_dig_order(random, symmetric);
+    SolverWork work{};
+    // The deepest puzzle so far starts as the full grid itself, so a search
+    // stopped before its first removal never hands out an empty grid.
+    Dig dig{puzzle, full_grid, order, symmetric, given_count ? 0 : level, target, full_grid,
+            0,      stats,     work,  job,       kTestsPerAttempt};
+    const bool found = dig_puzzle(dig, 0, 0) != 0;
+    if (!given_count) return {found, found ? 1 : -1};
+    if (!found) puzzle = dig.best;
+    unique_at_level(puzzle, stats, work, job);
+    return {found, found ? target : dig.best_depth};
+}
+
+void begin_job(JobContext& job) {
+    job.progress_counter = kGenerationProgressStart;
+    job.post_progress(kProgressStart);
+}
+
+// No progress arrives after the job's end.
+void end_job(JobContext& job) {
+    job.drop_pending_progress();
+    job.technique_level = 0;
+    job.stop_when_too_hard = false;
+    job.progress_counter = 0;
+}
+
 }  // namespace
 
 int generate_puzzle(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_t> numbers,
                     int level, SolveStats& stats, JobContext& job, bool symmetric,
                     RandomSource& random) {
-    if (level > kMostGivens) return 1;
-    const bool given_count = level >= kFewestGivens;
-    const int target = !given_count ? 0 : symmetric ? (81 - level) / 2 : 81 - level;
-    // In given-count mode the target (always above 9) allows every rung and guessing.
-    job.technique_level = given_count ? target : level;
-    job.progress_counter = kGenerationProgressStart;
-
-    int result = 1;
-    if (make_full_grid(full_grid, numbers, 0)) {
-        puzzle = full_grid;
-        const DigOrder order = make_dig_order(random, symmetric);
-        SolverWork work{};
-        // The deepest puzzle so far starts as the full grid itself, so a search
-        // stopped before its first removal never hands out an empty grid.
-        Dig dig{puzzle,    order, symmetric, given_count ? 0 : level, target, full_grid, 0,
-                SolveStats{}, stats, work,  job};
-        job.post_progress(kProgressStart);
-        const int found = dig_puzzle(dig, 0, 0);
-        job.drop_pending_progress();
-        if (found) {
-            result = 0;
-        } else if (given_count) {
-            puzzle = dig.best;
-            stats = dig.best_stats;
-            result = 0;
-        }
-    }
-    job.technique_level = 0;
-    job.progress_counter = 0;
-    return result;
+    if (!generatable_level(level)) return 1;
+    begin_job(job);
+    const Attempt result =
+        attempt(full_grid, puzzle, numbers, level, stats, job, symmetric, random);
+    end_job(job);
+    return result.depth >= 0 ? 0 : 1;
 }
 
 GenerationResult run_generation_job(int level, bool symmetric, JobContext& job,
                                     RandomSource& random) {
     GenerationResult result;
-    for (int attempt = 0; attempt < kAttempts && !job.cancelled(); ++attempt) {
+    if (!generatable_level(level)) return result;
+    begin_job(job);
+    int best_depth = -1;
+    for (int i = 0; i < kGenerationAttempts && !job.cancelled() && !job.out_of_time(); ++i) {
         std::array<std::int32_t, kPermutationsPerAttempt + 1> numbers{};
-        for (int i = 0; i < kPermutationsPerAttempt; ++i)
-            numbers[i] = random.next_in(1, kHighestPermutation);
-        const int failed = generate_puzzle(result.solution, result.puzzle, numbers, level,
-                                           result.stats, job, symmetric, random);
+        for (int n = 0; n < kPermutationsPerAttempt; ++n)
+            numbers[n] = random.next_in(1, kHighestPermutation);
+        CellGrid full_grid{}, puzzle{};
+        SolveStats stats{};
+        const Attempt tried =
+            attempt(full_grid, puzzle, numbers, level, stats, job, symmetric, random);
         if (job.cancelled()) break;
-        if (!failed) {
-            result.success = true;
-            break;
+        if (tried.depth > best_depth) {
+            best_depth = tried.depth;
+            result = {true, puzzle, full_grid, stats};
         }
+        if (tried.found) break;
     }
+    if (job.cancelled()) result = GenerationResult{};
+    end_job(job);
     return result;
 }
 

@@ -14,22 +14,32 @@
 namespace engine {
 
 // Generation levels: 1-8 difficulty, 9 custom limits (none are supplied, so
-// it never matches), 10-49 the number of givens wanted; 50 and above refused;
-// 0 or less never matches.
+// it is refused), 10-49 the number of givens wanted; 50 and above refused;
+// 0 or less refused, since no verdict would ever match.
 inline constexpr int kHighestDifficulty = 8;
+inline constexpr int kCustomLevel = 9;
 inline constexpr int kFewestGivens = 10;
 inline constexpr int kMostGivens = 49;
 
 // Progress values posted under the job's tag: 5 at the start, then a cycle.
 inline constexpr int kProgressStart = 5;
 
+// Levels 1-8 and 10-49: the levels for which a puzzle can be made.
+constexpr bool generatable_level(int level) {
+    return (level >= 1 && level <= kHighestDifficulty) ||
+           (level >= kFewestGivens && level <= kMostGivens);
+}
+
 // One attempt. `full_grid` is completed from what it holds (its empty cells
 // are filled) and ends as the solution; `numbers` are permutation ranks read
 // from the front (0 or less ends them; halved in place where they fit
-// nowhere). Level mode fails when no removal order meets the level; given-
-// count mode returns the deepest puzzle found when it misses its target.
-// `stats` describe the accepted puzzle's uniqueness test. The job's cancel
-// flag stops the removal search at its next removal. 0 success, 1 failure.
+// nowhere). The removal search spends at most a fixed number of removal
+// tests. Level mode fails when it meets no puzzle whose search verdict and
+// full rating are the level; given-count mode returns the deepest puzzle
+// found when it misses its target. `stats` describe the puzzle's uniqueness
+// test at the level (given-count mode: with every technique and guessing).
+// The job's cancel flag and deadline stop the search at its next removal.
+// A level that cannot be generated fails at once. 0 success, 1 failure.
 int generate_puzzle(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_t> numbers,
                     int level, SolveStats& stats, JobContext& job, bool symmetric,
                     RandomSource& random);
@@ -41,9 +51,13 @@ struct GenerationResult {
     SolveStats stats{};
 };
 
-// The worker's job: up to ten attempts with fresh permutation numbers, each
-// starting from the grid the last one left; stops when the job's cancel flag
-// is set. The caller hands the result over and reports it.
+// The worker's job: attempts with a fresh full grid and dig order each, until
+// one succeeds (given-count mode: reaches its target; the deepest puzzle of
+// all attempts is kept), at most kGenerationAttempts of them. The job's
+// cancel flag ends it without a puzzle; its deadline ends it too, a
+// given-count request with the deepest puzzle found. The caller hands the
+// result over and reports it.
+inline constexpr int kGenerationAttempts = 2000;
 GenerationResult run_generation_job(int level, bool symmetric, JobContext& job,
                                     RandomSource& random);
 

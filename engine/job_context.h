@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 #include "engine/progress.h"
 
@@ -14,6 +15,10 @@ struct JobContext {
     int technique_level = 0;
     // search_unique tries only the two singles before guessing.
     bool singles_then_guess = false;
+    // search_unique gives up (as not unique) once level_verdict finds the
+    // solve too hard for the technique level. Without guessing the counters
+    // only grow, so that verdict is final.
+    bool stop_when_too_hard = false;
     // The job's own flag, set by whoever may stop it (another thread); null
     // when the job cannot be stopped.
     const std::atomic<bool>* cancel = nullptr;
@@ -21,8 +26,15 @@ struct JobContext {
     int tag = 0;
     // Used by the generator.
     int progress_counter = 0;
+    // When the generator gives up its search; a given-count request then
+    // returns the deepest puzzle found.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 
     bool cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+    bool out_of_time() const {
+        return deadline != std::chrono::steady_clock::time_point::max() &&
+               std::chrono::steady_clock::now() >= deadline;
+    }
     void post_progress(int value) const {
         if (progress != nullptr) progress->post(tag, value);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/bitwise_count.h"
 #include "engine/job_context.h"
 #include "engine/solver.h"
 
@@ -19,21 +20,8 @@ int count_solutions(CellGrid& puzzle, CellGrid& solution, SolveStats& stats,
     stats = SolveStats{};
     to_numeric_form(puzzle);
     solution = puzzle;
-    if (solvable_givens(puzzle)) {
-        SolverWork work{};
-        CandidateGrid masks;
-        masks.fill(kAllOnes);
-        job.technique_level = 9;
-        job.singles_then_guess = true;
-        // Singles and guessing settle most puzzles; only a puzzle with more
-        // than one solution is counted again with the whole ladder.
-        if (search_unique(solution, 0, masks, stats, work, job) > 1 && !job.cancelled()) {
-            stats = SolveStats{};
-            solution = puzzle;
-            masks.fill(kAllOnes);
-            search_count(solution, 0, limit, masks, stats, work, job);
-        }
-    }
+    if (solvable_givens(puzzle))
+        stats.solutions = count_by_bits(puzzle, limit, solution, job.cancel);
     job.drop_pending_progress();
     return stats.solutions;
 }

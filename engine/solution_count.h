@@ -14,7 +14,9 @@ namespace engine {
 // numeric form in place) up to the limit held in stats.solutions on entry (the
 // program passes 101; a limit below 2 counts as 2, so that 1 always means
 // unique). Returns 0, 1 or 2 up to the limit; after 1, `solution` holds the
-// unique solution. `stats` is cleared, then filled.
+// unique solution. `stats` is cleared and gets only the number of solutions:
+// the count is made by the bitwise search, which records no techniques
+// (rate_puzzle tells which ones a solution needs).
 //
 // A grid with a repeated digit answers 0 at once. `progress` (may be null)
 // receives 5 under `tag` at the start and has its pending values dropped before

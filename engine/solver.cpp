@@ -2,6 +2,7 @@
 
 #include "engine/colouring.h"
 #include "engine/locked_candidates.h"
+#include "engine/rating.h"
 #include "engine/singles.h"
 #include "engine/subsets.h"
 #include "engine/unit_scan.h"
@@ -70,6 +71,7 @@ class Search {
                     // Not uniquely solvable at this level unless already solved.
                     return grid_solved(grid) ? ++stats_.solutions : 2;
                 case Step::changed:
+                    if (too_hard()) return 2;
                     // The full grid is seen by the next step, if there is one.
                     if (empty == 0 && (kind == Kind::unique || steps + 1 < kMaxSteps))
                         return settle_full(grid);
@@ -80,6 +82,11 @@ class Search {
     }
 
   private:
+    bool too_hard() const {
+        return kind == Kind::unique && job_.stop_when_too_hard && !rungs_.guessing &&
+               level_verdict(stats_, job_.technique_level) == 1;
+    }
+
     int count_if_solved(const CellGrid& grid) {
         if (grid_solved(grid)) ++stats_.solutions;
         return stats_.solutions;

@@ -48,27 +48,37 @@ void expect_unique_with_solution(const engine::GenerationResult& result) {
         }
 }
 
-TEST(Generator, EveryLevelGivesAUniquePuzzleOfThatLevel) {
-    struct Case {
-        int level;
-        int puzzles;
-    };
-    const Case cases[] = {{1, 8}, {2, 8}, {3, 8}, {4, 4}, {5, 4}, {6, 2}, {7, 3}, {8, 1}};
-    for (const auto& c : cases)
-        for (int i = 0; i < c.puzzles; ++i) {
-            SCOPED_TRACE(testing::Message() << "level " << c.level << " puzzle " << i);
+// Hundreds of puzzles per level from fixed seeds: each has one solution, its
+// full grid; its search meets the level and its rating, as the program shows
+// it, is the level; symmetric requests give symmetric clues.
+TEST(Generator, EveryLevelGivesUniquePuzzlesRatedAtThatLevel) {
+    constexpr int kPuzzlesPerLevel = 200;
+    for (int level = 1; level <= engine::kHighestDifficulty; ++level)
+        for (int i = 0; i < kPuzzlesPerLevel; ++i) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " puzzle " << i);
             const bool symmetric_clues = i % 2 == 0;
-            const auto result = generate(c.level, symmetric_clues, 100u * c.level + i);
+            const auto result = generate(level, symmetric_clues, 1000u * level + i);
             expect_unique_with_solution(result);
-            EXPECT_EQ(engine::level_verdict(result.stats, c.level), 0);
+            EXPECT_EQ(engine::level_verdict(result.stats, level), 0);
             if (symmetric_clues) {
                 EXPECT_TRUE(symmetric(result.puzzle));
             }
-            if (c.level <= 6) {
-                engine::SolveStats rated{};
-                EXPECT_EQ(engine::rate_puzzle(result.puzzle, nullptr, 2, rated), c.level);
-            }
+            engine::SolveStats rated{};
+            ASSERT_EQ(engine::rate_puzzle(result.puzzle, nullptr, 2, rated), level);
         }
+}
+
+TEST(Generator, RefusesLevelsWithoutAVerdictAtOnce) {
+    for (const int level : {engine::kCustomLevel, 0, -3, 50}) {
+        SCOPED_TRACE(level);
+        engine::JobContext job;
+        engine::RandomSource random(1);
+        EXPECT_FALSE(engine::generatable_level(level));
+        EXPECT_FALSE(engine::run_generation_job(level, true, job, random).success);
+        // Nothing was drawn: the refusal came before any work.
+        engine::RandomSource untouched(1);
+        EXPECT_EQ(random.next(), untouched.next());
+    }
 }
 
 TEST(Generator, GivenCountModeReachesItsTarget) {
@@ -109,7 +119,7 @@ TEST(Generator, SameSeedSamePuzzle) {
 
 // Records what the job posts, and cancels it after `stop_after` values.
 class RecordingProgress final : public engine::ProgressReceiver {
-public:
+  public:
     RecordingProgress(std::atomic<bool>& cancel, std::size_t stop_after)
         : cancel_(cancel), stop_after_(stop_after) {}
     void post(int tag, int value) override {
@@ -129,7 +139,7 @@ public:
     }
     static constexpr int kDropped = -100;
 
-private:
+  private:
     std::atomic<bool>& cancel_;
     std::size_t stop_after_;
     std::mutex mutex_;
@@ -141,8 +151,8 @@ TEST(GenerationProgress, CyclesThroughTheUpperHalfForever) {
     std::vector<int> posted;
     for (int failures = 0; failures < 200000; ++failures)
         if (const int value = engine::next_generation_progress(counter)) posted.push_back(value);
-    const std::vector<int> first = {11, 16, 22, 27, 33, 38, 44, 49, 55, 60, 66, 71,
-                                    77, 82, 88, 93, 55, 60, 66, 71, 77, 82, 88, 93, 55};
+    const std::vector<int> first = {11, 16, 22, 27, 33, 38, 44, 49, 55, 60, 66, 71, 77,
+                                    82, 88, 93, 55, 60, 66, 71, 77, 82, 88, 93, 55};
     ASSERT_GE(posted.size(), first.size());
     EXPECT_TRUE(std::equal(first.begin(), first.end(), posted.begin()));
     for (const int value : posted) {
@@ -151,7 +161,9 @@ TEST(GenerationProgress, CyclesThroughTheUpperHalfForever) {
     }
 }
 
-// Level 9 never matches, so its search runs until it is cancelled.
+// Ten givens are never reached, so the search runs until it is stopped.
+constexpr int kUnreachableGivens = engine::kFewestGivens;
+
 TEST(Generator, PostsFiveThenTheCycleAndNothingAfterTheEnd) {
     std::atomic<bool> cancel = false;
     RecordingProgress progress(cancel, 2);
@@ -160,11 +172,12 @@ TEST(Generator, PostsFiveThenTheCycleAndNothingAfterTheEnd) {
     job.progress = &progress;
     job.tag = 42;
     engine::RandomSource random(5);
-    const auto result = engine::run_generation_job(9, false, job, random);
+    const auto result = engine::run_generation_job(kUnreachableGivens, false, job, random);
     EXPECT_FALSE(result.success);
     EXPECT_EQ(progress.events(), (std::vector<int>{5, 11, RecordingProgress::kDropped}));
     EXPECT_EQ(job.technique_level, 0);
     EXPECT_EQ(job.progress_counter, 0);
+    EXPECT_FALSE(job.stop_when_too_hard);
 }
 
 TEST(Generator, CancelFromAnotherThreadStopsAtTheNextRemoval) {
@@ -178,12 +191,31 @@ TEST(Generator, CancelFromAnotherThreadStopsAtTheNextRemoval) {
         cancelled_at = std::chrono::steady_clock::now();
         cancel = true;
     });
-    const auto result = engine::run_generation_job(9, true, job, random);
+    const auto result = engine::run_generation_job(kUnreachableGivens, true, job, random);
     const auto stopped_at = std::chrono::steady_clock::now();
     canceller.join();
     EXPECT_FALSE(result.success);
     // One removal test is a single search: far below a second even under sanitizers.
     EXPECT_LT(stopped_at - cancelled_at, std::chrono::seconds(2));
+}
+
+// At its deadline a given-count request hands out the deepest puzzle found, a
+// level request nothing.
+TEST(Generator, DeadlineEndsTheSearch) {
+    for (const bool symmetric_clues : {true, false}) {
+        engine::JobContext job;
+        job.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        engine::RandomSource random(3);
+        const auto deepest =
+            engine::run_generation_job(kUnreachableGivens, symmetric_clues, job, random);
+        expect_unique_with_solution(deepest);
+        EXPECT_GT(givens_of(deepest.puzzle), kUnreachableGivens);
+        EXPECT_LT(givens_of(deepest.puzzle), 40);
+    }
+    engine::JobContext late;
+    late.deadline = std::chrono::steady_clock::now();
+    engine::RandomSource random(3);
+    EXPECT_FALSE(engine::run_generation_job(6, true, late, random).success);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -200,9 +201,7 @@ TEST(CountSolutions, AFlagNeverSetChangesNothing) {
 }
 
 // Over the real collections: unique puzzles are solved to their known
-// solution, counts agree with the data files (counted to 101 at most), and the
-// counters of a unique solve describe one path: every empty cell was filled
-// by a single or by a guess.
+// solution and counts agree with the data files (counted to 101 at most).
 void check_data_set(const std::vector<test_support::DataPuzzle>& sample) {
     for (const auto& entry : sample) {
         const Counted result = count(entry.puzzle);
@@ -210,17 +209,15 @@ void check_data_set(const std::vector<test_support::DataPuzzle>& sample) {
         if (result.solutions != 1) continue;
         EXPECT_TRUE(engine::grid_solved(result.solution));
         EXPECT_EQ(result.solution, entry.solution);
-        const SolveStats& s = result.stats;
-        EXPECT_EQ(s.naked_single + s.hidden_single + s.guesses, empty_cells(entry.puzzle));
     }
 }
 
 TEST(CountSolutionsOnDataSets, SeventeenClue) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "17-clue.txt", 3000);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "17-clue.txt", 50000);
     check_data_set(sample);
 }
 TEST(CountSolutionsOnDataSets, HardestPuzzles) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "forum-hardest-1905.txt", 500);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "forum-hardest-1905.txt", 5000);
     check_data_set(sample);
 }
 TEST(CountSolutionsOnDataSets, Top1465) {
@@ -228,8 +225,55 @@ TEST(CountSolutionsOnDataSets, Top1465) {
     check_data_set(sample);
 }
 TEST(CountSolutionsOnDataSets, ManySolutions) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "serg-benchmark.txt", 300);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "serg-benchmark.txt", 1000);
     check_data_set(sample);
+}
+
+// The counter the program used before the bitwise search: singles and
+// guessing first, and the whole ladder again for a puzzle with more than one
+// solution.
+Counted count_with_ladder(const CellGrid& puzzle, int limit = 101) {
+    Counted result{};
+    result.solution = puzzle;
+    const auto work = std::make_unique<engine::SolverWork>();
+    engine::JobContext job;
+    job.technique_level = 9;
+    job.singles_then_guess = true;
+    engine::CandidateGrid masks;
+    masks.fill(engine::kAllOnes);
+    if (engine::search_unique(result.solution, 0, masks, result.stats, *work, job) > 1) {
+        result.stats = SolveStats{};
+        result.solution = puzzle;
+        masks.fill(engine::kAllOnes);
+        engine::search_count(result.solution, 0, limit, masks, result.stats, *work, job);
+    }
+    result.solutions = result.stats.solutions;
+    return result;
+}
+
+// Every count and every solution as the ladder counter gives them; its
+// counters of a unique solve describe one path: every empty cell was filled
+// by a single or by a guess.
+void expect_same_as_ladder_counter(const std::vector<test_support::DataPuzzle>& sample) {
+    for (const auto& entry : sample) {
+        const Counted bits = count(entry.puzzle);
+        const Counted ladder = count_with_ladder(entry.puzzle);
+        ASSERT_EQ(bits.solutions, ladder.solutions);
+        if (bits.solutions != 1) continue;
+        ASSERT_EQ(bits.solution, ladder.solution);
+        const SolveStats& s = ladder.stats;
+        EXPECT_EQ(s.naked_single + s.hidden_single + s.guesses, empty_cells(entry.puzzle));
+    }
+}
+
+TEST(CountSolutionsOnDataSets, AgreesWithTheLadderCounter) {
+    REDIZI_LOAD_DATA_SET_OR_SKIP(seventeen, "17-clue.txt", 50000);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(top, "top1465.txt", 1465);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(older_hardest, "forum-hardest-1106.txt", 375);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(hardest, "forum-hardest-1905.txt", 5000);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(many, "serg-benchmark.txt", 300);
+    for (const auto* set : {&seventeen, &top, &older_hardest, &hardest, &many})
+        expect_same_as_ladder_counter(*set);
 }
 
 TEST(CountSolutionsOnDataSets, AgreesWithAPlainBacktrackingCounter) {

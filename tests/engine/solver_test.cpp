@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/colouring.h"
 #include "engine/locked_candidates.h"
 #include "engine/rating.h"
@@ -161,7 +163,7 @@ void expect_same(const SolveStats& actual, const SolveStats& expected) {
 void compare_entries(const std::vector<test_support::DataPuzzle>& sample) {
     for (const auto& entry : sample) {
         SCOPED_TRACE(testing::Message() << "puzzle " << &entry - sample.data());
-        // count_solutions: singles and guessing first, the whole ladder when not unique.
+        // The ladder counter: singles and guessing first, the whole ladder when not unique.
         PlainSolver first(9, true, false, 2);
         CellGrid plain_solution = entry.puzzle;
         CandidateGrid masks = all_ones();
@@ -175,12 +177,32 @@ void compare_entries(const std::vector<test_support::DataPuzzle>& sample) {
         } else {
             expected = first.stats;
         }
-        CellGrid puzzle = entry.puzzle, solution;
-        SolveStats stats{.solutions = 101};
-        engine::count_solutions(puzzle, solution, stats, nullptr, nullptr, 0);
+        CellGrid solution = entry.puzzle;
+        SolveStats stats{};
+        {
+            const auto work = std::make_unique<engine::SolverWork>();
+            engine::JobContext job;
+            job.technique_level = 9;
+            job.singles_then_guess = true;
+            masks = all_ones();
+            if (engine::search_unique(solution, 0, masks, stats, *work, job) > 1) {
+                stats = SolveStats{};
+                solution = entry.puzzle;
+                masks = all_ones();
+                engine::search_count(solution, 0, 101, masks, stats, *work, job);
+            }
+        }
         expect_same(stats, expected);
         if (stats.solutions == 1) {
             EXPECT_EQ(solution, plain_solution);
+        }
+        // count_solutions counts with its own search: the same count and solution.
+        CellGrid puzzle = entry.puzzle, counted_solution;
+        SolveStats counted{.solutions = 101};
+        EXPECT_EQ(engine::count_solutions(puzzle, counted_solution, counted, nullptr, nullptr, 0),
+                  stats.solutions);
+        if (stats.solutions == 1) {
+            EXPECT_EQ(counted_solution, plain_solution);
         }
 
         PlainSolver rating(0, false, true, 101);

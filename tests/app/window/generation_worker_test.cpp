@@ -66,14 +66,15 @@ TEST(GenerationWorker, LevelOneEndsWithDoneThenFinishedAndHandsOverAUniquePuzzle
     EXPECT_FALSE(window.worker.take_result().has_value());
 }
 
-// 17 givens is a search that runs for a very long time: it reports its
-// progress, refuses a second start, and a Cancel from the main thread ends
-// it at once, leaving the old puzzle on the board.
+// 10 givens are never reached, so the search runs until its attempts are used
+// up, a long time: it reports its progress, refuses a second start, and a
+// Cancel from the main thread ends it at once, leaving the old puzzle on the
+// board.
 TEST(GenerationWorker, CancelStopsALongGenerationQuicklyAndKeepsTheOldPuzzle) {
     WorkerWindow window;
     window.val.V[1] = 7;
     window.puzzle.ORG[1] = 7;
-    ASSERT_TRUE(window.worker.start(17, false, &window));
+    ASSERT_TRUE(window.worker.start(10, false, &window));
     ASSERT_TRUE(WorkerWindow::pump_until([&] { return !window.progress_shown.empty(); }));
     EXPECT_EQ(window.progress_shown.front(), engine::kProgressStart);
     EXPECT_FALSE(window.worker.start(1, true, &window));
@@ -124,7 +125,7 @@ TEST(GenerationWorker, DestroyingTheWorkerStopsAndJoinsItsJob) {
     const auto started = std::chrono::steady_clock::now();
     {
         app::window::GenerationWorker worker(state, 7);
-        ASSERT_TRUE(worker.start(17, true, &window));
+        ASSERT_TRUE(worker.start(10, true, &window));
         ASSERT_TRUE(WorkerWindow::pump_until([&] { return window.count(kProgress, 5) > 0; }));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));

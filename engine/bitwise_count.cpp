@@ -1,0 +1,301 @@
+#include "engine/bitwise_count.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+// The grid as three bands of three rows. Cell 27 * band + p is bit p of its
+// band, p = 9 * row-in-band + column.
+constexpr std::uint32_t kBandCells = (1u << 27) - 1;
+constexpr std::uint32_t kRowCells = 0x1FF;
+constexpr std::uint32_t kAllEntries = (1u << 27) - 1;
+
+// A mini-row is the three cells a row shares with a box; in a band they are
+// numbered 3 * row + box. A digit takes one cell in each row and each box of
+// a band, so the mini-rows it uses follow one of six patterns.
+constexpr auto make_allowed_minirows() {
+    constexpr int patterns[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                    {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::array<std::uint16_t, 512> table{};
+    for (unsigned occupied = 0; occupied < 512; ++occupied)
+        for (const auto& pattern : patterns) {
+            unsigned minirows = 0;
+            for (int row = 0; row < 3; ++row) minirows |= 1u << (3 * row + pattern[row]);
+            if ((minirows & occupied) == minirows)
+                table[occupied] = static_cast<std::uint16_t>(table[occupied] | minirows);
+        }
+    return table;
+}
+// The boxes (bits 0-2) in which a row's nine cells have a member.
+constexpr auto make_row_boxes() {
+    std::array<std::uint8_t, 512> table{};
+    for (unsigned row = 0; row < 512; ++row)
+        for (int box = 0; box < 3; ++box)
+            if ((row >> (3 * box) & 7) != 0) table[row] |= static_cast<std::uint8_t>(1 << box);
+    return table;
+}
+// The cells of a set of mini-rows.
+constexpr auto make_minirow_cells() {
+    std::array<std::uint32_t, 512> table{};
+    for (unsigned minirows = 0; minirows < 512; ++minirows)
+        for (int i = 0; i < 9; ++i)
+            if (minirows >> i & 1) table[minirows] |= 7u << (9 * (i / 3) + 3 * (i % 3));
+    return table;
+}
+// The other cells of a cell's row and box within its band; the box holds
+// the rest of the column's cells in the band.
+constexpr auto make_band_peers() {
+    std::array<std::uint32_t, 27> table{};
+    for (int p = 0; p < 27; ++p) {
+        const std::uint32_t row = kRowCells << (9 * (p / 9));
+        const std::uint32_t box = 0x1C0E07u << (3 * (p % 9 / 3));
+        table[p] = (row | box) & ~(1u << p);
+    }
+    return table;
+}
+
+constexpr auto kAllowedMinirows = make_allowed_minirows();
+constexpr auto kRowBoxes = make_row_boxes();
+constexpr auto kMinirowCells = make_minirow_cells();
+constexpr auto kBandPeers = make_band_peers();
+
+constexpr std::uint32_t column_cells(int column) {
+    return 0x40201u << column;
+}
+
+// Where each digit may still go: entry 3 * digit + band (digit 0-8).
+struct Bands {
+    std::array<std::uint32_t, 27> candidates;
+    std::array<std::uint32_t, 3> open;  // cells not yet placed
+    std::uint32_t unsettled;            // entries whose band has changed
+
+    // Places digit d at position p of band b; false when it may not go there.
+    bool place(int d, int b, int p) {
+        const std::uint32_t bit = 1u << p;
+        const int entry = 3 * d + b;
+        if ((candidates[entry] & open[b] & bit) == 0) return false;
+        open[b] &= ~bit;
+        for (int other = b; other < 27; other += 3)
+            if (other != entry && (candidates[other] & bit) != 0) {
+                candidates[other] &= ~bit;
+                unsettled |= 1u << other;
+            }
+        candidates[entry] &= ~kBandPeers[p];
+        unsettled |= 1u << entry;
+        const std::uint32_t column = column_cells(p % 9);
+        for (int other = 3 * d; other < 3 * d + 3; ++other)
+            if (other != entry && (candidates[other] & column) != 0) {
+                candidates[other] &= ~column;
+                unsettled |= 1u << other;
+            }
+        return true;
+    }
+
+    // Keeps the digit of `entry` to the mini-rows some pattern can still use
+    // and places it where a row of the band has one cell left. False when no
+    // pattern is left.
+    bool settle(int entry) {
+        const int b = entry % 3;
+        std::uint32_t cells = candidates[entry];
+        const unsigned occupied = kRowBoxes[cells & kRowCells] |
+                                  kRowBoxes[cells >> 9 & kRowCells] << 3 |
+                                  kRowBoxes[cells >> 18] << 6;
+        const unsigned allowed = kAllowedMinirows[occupied];
+        if (allowed == 0) return false;
+        cells &= kMinirowCells[allowed];
+        candidates[entry] = cells;
+        for (int row = 0; row < 3; ++row) {
+            const std::uint32_t in_row = candidates[entry] & kRowCells << (9 * row);
+            if ((in_row & (in_row - 1)) == 0 && (in_row & open[b]) != 0 &&
+                !place(entry / 3, b, std::countr_zero(in_row)))
+                return false;
+        }
+        return true;
+    }
+
+    // Places every cell with one candidate left: 1 when some were placed, 0
+    // when none, -1 when some open cell has no candidate.
+    int place_naked_singles() {
+        int placed = 0;
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t one = 0, two = 0;
+            for (int entry = b; entry < 27; entry += 3) {
+                two |= one & candidates[entry];
+                one |= candidates[entry];
+            }
+            if ((open[b] & ~one) != 0) return -1;
+            for (std::uint32_t singles = open[b] & ~two; singles != 0; singles &= singles - 1) {
+                const int p = std::countr_zero(singles);
+                int d = 0;
+                while (d < 9 && (candidates[3 * d + b] >> p & 1) == 0) ++d;
+                if (d == 9 || !place(d, b, p)) return -1;
+                placed = 1;
+            }
+        }
+        return placed;
+    }
+
+    // Places each digit that has one cell left in a column: 1 when some were
+    // placed, 0 when none, -1 when a digit has no place left in a column.
+    int place_column_singles() {
+        int placed = 0;
+        for (int d = 0; d < 9; ++d) {
+            std::uint32_t once = 0, twice = 0;
+            for (int b = 0; b < 3; ++b) {
+                const std::uint32_t cells = candidates[3 * d + b];
+                const std::uint32_t r0 = cells & kRowCells, r1 = cells >> 9 & kRowCells,
+                                    r2 = cells >> 18;
+                const std::uint32_t band_once = r0 | r1 | r2;
+                twice |= (once & band_once) | (r0 & r1) | (r0 & r2) | (r1 & r2);
+                once |= band_once;
+            }
+            if (once != kRowCells) return -1;
+            for (std::uint32_t singles = once & ~twice; singles != 0; singles &= singles - 1) {
+                const std::uint32_t column = column_cells(std::countr_zero(singles));
+                int b = 0;
+                while (b < 2 && (candidates[3 * d + b] & column) == 0) ++b;
+                const std::uint32_t cell = candidates[3 * d + b] & column;
+                if (cell == 0) return -1;  // taken by a placement just made
+                if ((cell & open[b]) == 0) continue;
+                if (!place(d, b, std::countr_zero(cell))) return -1;
+                placed = 1;
+            }
+        }
+        return placed;
+    }
+
+    bool propagate() {
+        for (;;) {
+            while (unsettled != 0) {
+                const int entry = std::countr_zero(unsettled);
+                unsettled &= unsettled - 1;
+                if (!settle(entry)) return false;
+            }
+            int placed = place_naked_singles();
+            if (placed == 0) placed = place_column_singles();
+            if (placed < 0) return false;
+            if (placed == 0) return true;
+        }
+    }
+
+    bool solved() const { return (open[0] | open[1] | open[2]) == 0; }
+
+    void write(CellGrid& grid) const {
+        for (int entry = 0; entry < 27; ++entry)
+            for (std::uint32_t cells = candidates[entry]; cells != 0; cells &= cells - 1)
+                grid[27 * (entry % 3) + std::countr_zero(cells)] =
+                    static_cast<std::uint8_t>(entry / 3 + 1);
+    }
+};
+
+struct Guess {
+    int band;
+    int position;
+};
+
+// An open cell with the fewest candidates: the first with two if there is
+// one, else the first with the fewest.
+Guess choose_guess(const Bands& s) {
+    Guess best{-1, -1};
+    int fewest = 10;
+    for (int b = 0; b < 3; ++b) {
+        std::uint32_t one = 0, two = 0, three = 0;
+        for (int entry = b; entry < 27; entry += 3) {
+            const std::uint32_t cells = s.candidates[entry];
+            three |= two & cells;
+            two |= one & cells;
+            one |= cells;
+        }
+        if (const std::uint32_t pairs = s.open[b] & two & ~three; pairs != 0)
+            return {b, std::countr_zero(pairs)};
+        for (std::uint32_t cells = s.open[b]; cells != 0; cells &= cells - 1) {
+            const int p = std::countr_zero(cells);
+            int n = 0;
+            for (int entry = b; entry < 27; entry += 3) n += s.candidates[entry] >> p & 1;
+            if (n < fewest) {
+                fewest = n;
+                best = {b, p};
+            }
+        }
+    }
+    return best;
+}
+
+class Counter {
+  public:
+    Counter(int limit, CellGrid& solution, const std::atomic<bool>* cancel)
+        : limit_(limit), solution_(solution), cancel_(cancel) {}
+
+    // `s` has been propagated.
+    void search(const Bands& s) {
+        if (s.solved()) {
+            if (++count_ == 1) s.write(solution_);
+            return;
+        }
+        const Guess guess = choose_guess(s);
+        for (int d = 0; d < 9; ++d) {
+            if ((s.candidates[3 * d + guess.band] >> guess.position & 1) == 0) continue;
+            if (count_ >= limit_ || stopped()) return;
+            Bands child = s;
+            if (child.place(d, guess.band, guess.position) && child.propagate()) search(child);
+        }
+    }
+
+    int count() const { return count_; }
+
+  private:
+    bool stopped() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
+
+    const int limit_;
+    CellGrid& solution_;
+    const std::atomic<bool>* cancel_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// The givens of `puzzle` placed and propagated; false when they contradict.
+bool start_from(const CellGrid& puzzle, Bands& s) {
+    s.candidates.fill(kBandCells);
+    s.open.fill(kBandCells);
+    s.unsettled = 0;
+    for (int k = 0; k < kCellCount; ++k) {
+        const int value = puzzle[k];
+        if (value == 0) continue;
+        if (value > 9 || !s.place(value - 1, k / 27, k % 27)) return false;
+    }
+    s.unsettled = kAllEntries;
+    return true;
+}
+
+}  // namespace
+
+int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
+                  const std::atomic<bool>* cancel) {
+    Bands s;
+    if (!start_from(puzzle, s) || !s.propagate()) return 0;
+    Counter counter(std::max(limit, 2), solution, cancel);
+    counter.search(s);
+    return counter.count();
+}
+
+bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {
+    Bands s;
+    if (!start_from(puzzle, s)) return false;
+    const int entry = 3 * (digit - 1) + cell / 27;
+    s.candidates[entry] &= ~(1u << (cell % 27));
+    if (!s.propagate()) return false;
+    CellGrid solution;
+    Counter counter(1, solution, nullptr);
+    counter.search(s);
+    return counter.count() > 0;
+}
+
+}  // namespace engine

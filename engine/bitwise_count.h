@@ -1,0 +1,26 @@
+// Counting solutions where only the count and the solution are wanted: a
+// search over bit sets, for each digit the cells where it may still go, with
+// no technique counters.
+#pragma once
+
+#include <atomic>
+
+#include "engine/grid.h"
+
+namespace engine {
+
+// Counts the solutions of the numeric `puzzle` up to `limit` (a limit below
+// 2 counts as 2). After a result of 1, `solution` holds the solution;
+// otherwise its content means nothing. Values above 9 or a repeated digit
+// give 0. `cancel` (may be null) stops the count soon; the result then means
+// nothing. Allocates nothing.
+int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
+                  const std::atomic<bool>* cancel = nullptr);
+
+// Whether the numeric `puzzle` has a solution in which the empty `cell` does
+// not hold `digit` (1-9). With a known solution, a puzzle is unique when no
+// emptied cell can differ from it: a search for one such solution ends far
+// sooner than a count that must find two.
+bool has_solution_without(const CellGrid& puzzle, int cell, int digit);
+
+}  // namespace engine
