@@ -1,11 +1,7 @@
 #include "app/window/later_commands.h"
 
-#include <QMessageBox>
-
-#include "app/headless_board_view.h"
 #include "runtime/beep.h"
-#include "runtime/screen_presence.h"
-#include "runtime/text_codec.h"
+#include "runtime/message_hook.h"
 
 namespace app::window {
 
@@ -18,12 +14,11 @@ void later_key(int) {
 }
 
 void later_message_box(QWidget* parent, std::string_view text_1252) {
-    if (runtime::nobody_sees_the_screen()) {
-        print_message(stderr, text_1252);
-        return;
-    }
-    QMessageBox::information(parent, QStringLiteral("ReDiZi"),
-                             runtime::from_1252(text_1252).replace(QStringLiteral("\r\n"), "\n"));
+    runtime::MessageRequest request;
+    request.text = text_1252;
+    request.icon = runtime::MessageIcon::Information;
+    request.parent = parent;
+    runtime::message(request);
 }
 
 void later_run_program() {
