@@ -9,6 +9,7 @@
 #include "app/window/program_services.h"
 #include "app/window/window_fonts.h"
 #include "app/window/window_icons.h"
+#include "dialogs/message_box.h"
 #include "dialogs/system_language.h"
 
 namespace app::window {
@@ -59,6 +60,7 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     language.InitLanguages(true);
     language.set_command_line_language(program.options.language);
     language.SelectLanguage(0);
+    dialogs::InstallMessageBox(language, false);
     DesktopPages pages;
     dialogs::HelpLinks help(language, network, pages);
 
@@ -68,6 +70,7 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     if (std::getenv("REDIZI_QUIT_AFTER_SHOW") != nullptr) window.installEventFilter(&first_paint);
     window.open();
     const int status = QApplication::exec();
+    dialogs::RemoveMessageBox();
     language.FreeLanguages();
     return status != 0 ? status : window.exit_code();
 }
