@@ -18,7 +18,8 @@ std::size_t split_blank(std::string_view line, std::size_t divisor) {
 }
 
 std::string button_caption(const LanguageModule& language, LangKey key) {
-    std::string caption = "&" + language.GetLangText(key);
+    std::string caption(1, '&');
+    caption += language.GetLangText(key);
     caption.resize(std::min(caption.size(), kMaxButtonCaption));
     return caption;
 }
