@@ -132,16 +132,16 @@ void MessageBoxWindow::build_buttons(const std::vector<MessageButton>& buttons, 
     static const char* const kTextNames[] = {"?OK",   "?YES",  "?BTN3", "?NO",
                                              "?BTN5", "?BTN6", "?BTN7", "?ABORT"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const MessageButton& spec = buttons[i];
-        auto* button = new QPushButton(runtime::from_1252(spec.caption), this);
-        const int bit = std::countr_zero(static_cast<unsigned>(spec.result));
+        const MessageButton& wanted = buttons[i];
+        auto* button = new QPushButton(runtime::from_1252(wanted.caption), this);
+        const int bit = std::countr_zero(static_cast<unsigned>(wanted.result));
         button->setObjectName(QString::fromLatin1(text_buttons ? kTextNames[i] : kMaskNames[bit]));
-        button->setEnabled(spec.enabled);
+        button->setEnabled(wanted.enabled);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
-                [this, result = spec.result] { done(result); });
+                [this, result = wanted.result] { done(result); });
         buttons_.push_back(button);
-        results_.push_back(spec.result);
+        results_.push_back(wanted.result);
     }
 }
 
