@@ -6,6 +6,9 @@
 namespace app {
 
 inline constexpr std::string_view kProgramBaseName = "ReDiZi";
+// The installed menu entry's name without ".desktop": the desktop matches the
+// window to its entry and icon by it.
+inline constexpr std::string_view kDesktopEntryName = "org.example.redizi";
 inline constexpr std::string_view kConfigurationFileName = "ReDiZi.cfg";
 inline constexpr std::string_view kSettingsFileName = "ReDiZi.ini";
 // Folders that ship beside the program.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_names.h"
 #include "app/window/language_follower.h"
 #include "app/window/main_window.h"
 #include "app/window/program_services.h"
@@ -45,6 +46,8 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
                        std::chrono::steady_clock::time_point started) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ReDiZi"));
+    QApplication::setDesktopFileName(QString::fromLatin1(
+        kDesktopEntryName.data(), static_cast<qsizetype>(kDesktopEntryName.size())));
     QApplication::setWindowIcon(program_icon());
     QApplication::setFont(window_font(program.global));
 

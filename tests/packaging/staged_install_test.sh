@@ -45,4 +45,10 @@ run_redizi /c:2 /f:out /l:2 || fail "the text batch failed"
 [ "$(grep -c '^+---+---+---+' "$work/out.txt")" = 8 ] || fail "out.txt does not hold two puzzles"
 [ -e "$home/.local/share/ZEVO/ReDiZi/ReDiZi.ini" ] || fail "the settings did not go to the user's folder"
 [ "$(cd "$usr/share/redizi" && find . | sort)" = "$shipped" ] || fail "the run wrote into share/redizi"
+# hoister, a helper under libexec/, points a stale program entry at bin/.
+registry=$stage/registry.ini
+printf '%s\nPath=/nowhere\n' '[SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\ReDiZi.exe]' >"$registry"
+env -u DISPLAY -u WAYLAND_DISPLAY REDIZI_REGISTRY="$registry" "$usr/libexec/redizi/hoister" 2>/dev/null ||
+    fail "hoister failed"
+grep -qx "Path=$(realpath "$usr/bin")" "$registry" || fail "hoister wrote $(grep Path= "$registry")"
 echo "staged install works from $usr"
