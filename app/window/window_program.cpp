@@ -57,7 +57,9 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     LanguageFollower follower;
     dialogs::LanguageModule language(
         program.options.program_folder,
-        {setting_texts, profile_texts, network, dialogs::system_primary_language(), &follower});
+        {setting_texts, profile_texts, network, dialogs::system_primary_language(), &follower},
+        // The user's own language files and templates live beside the settings.
+        program.location.settings_folder);
     follower.follow(language);
     language.InitLanguages(true);
     language.set_command_line_language(program.options.language);
