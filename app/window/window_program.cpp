@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_names.h"
 #include "app/window/language_follower.h"
 #include "app/window/main_window.h"
 #include "app/window/program_services.h"
@@ -46,6 +47,8 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
                        std::chrono::steady_clock::time_point started) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ReDiZi"));
+    QApplication::setDesktopFileName(QString::fromLatin1(
+        kDesktopEntryName.data(), static_cast<qsizetype>(kDesktopEntryName.size())));
     QApplication::setWindowIcon(program_icon());
     QApplication::setFont(window_font(program.global));
 
@@ -55,7 +58,9 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     LanguageFollower follower;
     dialogs::LanguageModule language(
         program.options.program_folder,
-        {setting_texts, profile_texts, network, dialogs::system_primary_language(), &follower});
+        {setting_texts, profile_texts, network, dialogs::system_primary_language(), &follower},
+        // The user's own language files and templates live beside the settings.
+        program.location.settings_folder);
     follower.follow(language);
     language.InitLanguages(true);
     language.set_command_line_language(program.options.language);
