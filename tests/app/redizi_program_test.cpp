@@ -85,6 +85,29 @@ int solutions_of(engine::CellGrid grid) {
     return engine::count_solutions(grid, solution, stats, nullptr, nullptr, 0);
 }
 
+// Given counts hard to reach end at the time limit with the deepest puzzle.
+TEST_F(ReDiZiProgram, ATimeLimitEndsEachPuzzleOfAHardGivenCount) {
+    const ProgramRun result = run("/c:2 /f:few /l:17 /tl:1");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::vector<WrittenPuzzle> puzzles =
+        puzzles_in(read_file(program() / "few.txt").value_or(""));
+    ASSERT_EQ(puzzles.size(), 2u);
+    for (const WrittenPuzzle& puzzle : puzzles) {
+        EXPECT_EQ(puzzle.title, "+++ 17");
+        EXPECT_EQ(solutions_of(puzzle.grid), 1);
+    }
+}
+
+TEST_F(ReDiZiProgram, LevelNineIsRefusedBeforeAnyPuzzleIsMade) {
+    const ProgramRun result = run("/c:3 /f:out /l:9");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(
+        result.errors.starts_with("ReDiZi: no puzzle can be generated at level 9\n\n"
+                                  "usage: redizi "))
+        << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(program() / "out.txt"));
+}
+
 TEST_F(ReDiZiProgram, BatchOnAFreshMachineAppendsThreePuzzlesBesideTheProgram) {
     const ProgramRun result = run("/c:3 /f:out");
     EXPECT_EQ(result.status, 0) << result.errors;
