@@ -45,6 +45,7 @@ struct BatchSummary {
     int written = 0;
     int not_generated = 0;
     int not_written = 0;
+    int interrupted_by = 0;  // the signal that ended the run early, else 0
 };
 
 // How long each batch puzzle may take: /timelimit:, else GenerateTimeLimit.
