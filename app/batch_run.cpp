@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/settings_keys.h"
+
 namespace app {
 
 namespace {
@@ -9,6 +11,12 @@ namespace {
 constexpr std::string_view kNotGenerated = "No puzzle could be generated for: ";
 
 }  // namespace
+
+std::chrono::seconds batch_time_limit(const StartOptions& options,
+                                      const utility::Profile& settings) {
+    return std::chrono::seconds(options.time_limit > 0 ? options.time_limit
+                                                       : read_generate_time_limit(settings));
+}
 
 std::string batch_progress_text(std::int32_t remaining, std::string_view level_name) {
     std::string text = "(";

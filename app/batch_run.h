@@ -3,6 +3,7 @@
 // displays; without one, its messages go to standard error.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/start_options.h"
 #include "board/puzzle_blocks.h"
 #include "engine/grid.h"
+#include "utility/profile.h"
 
 namespace app {
 
@@ -43,7 +45,14 @@ struct BatchSummary {
     int written = 0;
     int not_generated = 0;
     int not_written = 0;
+    int interrupted_by = 0;  // the signal that ended the run early, else 0
 };
+
+// How long each batch puzzle may take: /timelimit:, else GenerateTimeLimit.
+// A given count not reached by then gets the deepest puzzle found; a level
+// not met by then is not generated.
+std::chrono::seconds batch_time_limit(const StartOptions& options,
+                                      const utility::Profile& settings);
 
 // The information line of a batch puzzle: "(5)  Hard".
 std::string batch_progress_text(std::int32_t remaining, std::string_view level_name);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/start_options.h"
 #include "utility/ascii_case.h"
 
 namespace app {
@@ -130,6 +131,12 @@ std::int32_t read_max_undo(const utility::Profile& settings) {
 std::int32_t read_line_thickness(const utility::Profile& settings) {
     const std::int32_t thickness = number_or(settings, kOptions, "LineThickness", 1);
     return thickness > 0 ? thickness : 1;
+}
+
+std::int32_t read_generate_time_limit(const utility::Profile& settings) {
+    constexpr std::int32_t kDefault = 10;
+    const std::int32_t seconds = number_or(settings, kOptions, "GenerateTimeLimit", kDefault);
+    return seconds >= kShortestTimeLimit && seconds <= kLongestTimeLimit ? seconds : kDefault;
 }
 
 bool asks_for_puzzle_caption(utility::Profile& settings) {

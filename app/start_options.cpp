@@ -16,9 +16,9 @@ namespace {
 
 // Every switch, long and short form; an argument that starts with none of
 // them is a file.
-constexpr std::array<std::string_view, 14> kSwitchNames = {
-    "/playlist:", "/list:",     "/language:", "/lng:",   "/count:", "/c:",         "/file:",
-    "/f:",        "/template:", "/t:",        "/level:", "/l:",     "/symmetric:", "/s:"};
+constexpr std::array<std::string_view, 16> kSwitchNames = {
+    "/playlist:", "/list:", "/language:", "/lng:", "/count:",     "/c:", "/file:",      "/f:",
+    "/template:", "/t:",    "/level:",    "/l:",   "/symmetric:", "/s:", "/timelimit:", "/tl:"};
 
 constexpr std::string_view kTidyUpArgument = "did";
 
@@ -114,6 +114,22 @@ void read_batch_switches(std::string_view line, StartOptions& options) {
     const std::string symmetric = switch_value(line, "/symmetric:", "/s:");
     if (!symmetric.empty())
         options.symmetry = read_whole_number(symmetric.substr(0, kSymmetricWidth));
+    // The generator never makes a puzzle at these levels: refused before the run
+    // instead of failing once for every puzzle.
+    if (options.batch_count >= 1 && (options.level == "9" || options.level == "50")) {
+        refuse(options, "no puzzle can be generated at level " + options.level, true);
+        return;
+    }
+    const std::string time_limit = switch_value(line, "/timelimit:", "/tl:");
+    if (!time_limit.empty()) {
+        options.time_limit = read_whole_number(time_limit.substr(0, kTimeLimitWidth));
+        if (options.time_limit < kShortestTimeLimit || options.time_limit > kLongestTimeLimit)
+            refuse(options,
+                   "/timelimit: needs a number of seconds from " +
+                       std::to_string(kShortestTimeLimit) + " to " +
+                       std::to_string(kLongestTimeLimit),
+                   true);
+    }
 }
 
 }  // namespace
@@ -121,6 +137,7 @@ void read_batch_switches(std::string_view line, StartOptions& options) {
 std::string start_usage_text() {
     return "usage: redizi [PUZZLE_FILE] [/playlist:FILE] [/language:NAME]\n"
            "       redizi /count:N /file:OUTPUT [/template:NAME] [/level:L] [/symmetric:B]\n"
+           "              [/timelimit:S]\n"
            "\n"
            "  /count:N, /c:N        generate N puzzles into the output file, then close\n"
            "  /file:OUTPUT, /f:     the output file; \".txt\" is added without a template;\n"
@@ -131,6 +148,9 @@ std::string start_usage_text() {
            "                        asks for a symmetric, asymmetric or random pattern;\n"
            "                        empty: a random level from 1 to 7\n"
            "  /symmetric:B, /s:     1 symmetric, 0 asymmetric clue pattern\n"
+           "  /timelimit:S, /tl:    seconds each puzzle may take (1-3600; default 10, or\n"
+           "                        GenerateTimeLimit in the settings); a given count\n"
+           "                        not reached by then gets the fewest givens found\n"
            "  /playlist:FILE, /list:FILE   the play list (default ReDiZi.cfg)\n"
            "  /language:NAME, /lng:NAME    the language to start in\n";
 }

@@ -18,6 +18,11 @@ inline constexpr std::size_t kPathWidth = 259;
 inline constexpr std::size_t kLanguageWidth = 23;
 inline constexpr std::size_t kLevelWidth = 3;
 inline constexpr std::size_t kSymmetricWidth = 4;
+inline constexpr std::size_t kTimeLimitWidth = 5;
+
+// The seconds a batch puzzle may take: /timelimit: accepts these.
+inline constexpr std::int32_t kShortestTimeLimit = 1;
+inline constexpr std::int32_t kLongestTimeLimit = 3600;
 
 inline constexpr std::string_view kDefaultPlayList = "ReDiZi.cfg";
 // The text format every batch writes unless a template is named.
@@ -38,6 +43,7 @@ struct StartOptions {
     std::string template_name;     // a format name ("txt", "htm", ...) or a template path
     std::string level;             // "*", "1".."9" or "17".."50"
     std::int32_t symmetry = 1;     // 1 symmetric, 0 asymmetric, -1 random per puzzle
+    std::int32_t time_limit = 0;   // seconds per batch puzzle; 0 = the settings' value
     bool tidy_up = false;          // the argument "did": remove files an upgrade replaced
     std::optional<StartError> error;
 };
@@ -59,7 +65,9 @@ bool is_format_name(std::string_view name);
 // Reads the options from the process's arguments (argv[0] first).
 // `working_folder` makes a relative start-up file absolute, since the program
 // then changes to its own folder. A batch whose output file switch has no
-// value, or whose template file does not exist, gets an `error` and no count.
+// value, whose template file does not exist, whose level can never be
+// generated or whose time limit is no number of seconds in range gets an
+// `error` and no count.
 StartOptions parse_start_options(std::span<const char* const> arguments,
                                  const std::filesystem::path& program_folder,
                                  const std::filesystem::path& working_folder);

@@ -8,6 +8,8 @@ function(redizi_target_defaults target)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
                                                  -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+        # Long property tests take a sample of their cases here.
+        target_compile_definitions(${target} PRIVATE REDIZI_SANITIZED_BUILD)
     endif()
     if(REDIZI_FUZZ)
         # Libraries get the fuzzer's coverage; the fuzz targets link its main.

@@ -35,21 +35,27 @@ GenerationWorker::~GenerationWorker() {
     if (!finished_) state_.end_job();
 }
 
-bool GenerationWorker::start(int level, bool symmetric, QObject* window) {
+bool GenerationWorker::start(int level, bool symmetric, QObject* window,
+                             std::optional<std::chrono::seconds> time_limit) {
     if (job_ != nullptr && !job_->ended.load()) return false;
     join();
+    const auto deadline = time_limit ? std::chrono::steady_clock::now() + *time_limit
+                                     : std::chrono::steady_clock::time_point::max();
     auto job = std::make_unique<Job>();
     state_.begin_job(job->cancel);
     job_ = std::move(job);
     finished_ = false;
-    thread_ = std::thread(&GenerationWorker::run, this, job_.get(), level, symmetric, window);
+    thread_ =
+        std::thread(&GenerationWorker::run, this, job_.get(), level, symmetric, window, deadline);
     return true;
 }
 
-void GenerationWorker::run(Job* job, int level, bool symmetric, QObject* window) {
+void GenerationWorker::run(Job* job, int level, bool symmetric, QObject* window,
+                           std::chrono::steady_clock::time_point deadline) {
     WindowProgress progress(window);
     engine::JobContext context;
     context.cancel = &job->cancel;
+    context.deadline = deadline;
     context.progress = &progress;
     context.tag = kProgressControl;
     // The random source is the worker's alone while a job runs.

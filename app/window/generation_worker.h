@@ -16,6 +16,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,9 +50,11 @@ class GenerationWorker {
     GenerationWorker& operator=(const GenerationWorker&) = delete;
 
     // Starts a job that reports to `window` (which outlives the job); marks
-    // the worker state running.
+    // the worker state running. With a time limit the job ends by itself: a
+    // given count with the deepest puzzle found, a level without a puzzle.
     // False (nothing started) while the previous job is still at work.
-    bool start(int level, bool symmetric, QObject* window);
+    bool start(int level, bool symmetric, QObject* window,
+               std::optional<std::chrono::seconds> time_limit = std::nullopt);
     // Asks the running job to stop; it ends within one removal test.
     void request_stop();
     // The job's puzzle, once, after its 2082/-1; nullopt before, after a
@@ -67,7 +70,8 @@ class GenerationWorker {
   private:
     struct Job;
     // The thread's body.
-    void run(Job* job, int level, bool symmetric, QObject* window);
+    void run(Job* job, int level, bool symmetric, QObject* window,
+             std::chrono::steady_clock::time_point deadline);
     void join();
 
     WorkerState& state_;

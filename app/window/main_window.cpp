@@ -14,6 +14,7 @@
 #include "app/window/window_board_view.h"
 #include "app/window/window_fonts.h"
 #include "board/view/board_widget.h"
+#include "runtime/stop_signals.h"
 #include "runtime/window_messages.h"
 
 namespace app::window {
@@ -78,6 +79,8 @@ MainWindow::~MainWindow() {
 int MainWindow::exit_code() const {
     if (batch_ == nullptr) return 0;
     const BatchSummary& summary = batch_->summary();
+    if (summary.interrupted_by != 0)
+        return runtime::interrupted_exit_status(summary.interrupted_by);
     return summary.not_generated == 0 && summary.not_written == 0 ? 0 : 1;
 }
 

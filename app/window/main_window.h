@@ -73,8 +73,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     int last_level() const { return last_level_; }
     bool edit_mode() const;
     QTimer& timer() { return timer_; }
-    // The exit code the program ends with: 1 when a batch puzzle could not be
-    // generated or written, 0 otherwise.
+    // The exit code the program ends with: 128 + the signal that interrupted a
+    // batch, 1 when a batch puzzle could not be generated or written, 0 otherwise.
     int exit_code() const;
 
   protected:

@@ -140,7 +140,11 @@ bool MainWindow::start_generation(int level, bool from_batch) {
     puzzle_.MODUS &= ~board::kEditMode;
     board_->ClockCommand(board::clock_command::kReset);
     board_->ClockCommand(board::clock_command::kStop);
-    if (!worker_->start(level, symmetric_, this)) {
+    // Only a batch, which nobody may be watching, ends its puzzles by time.
+    const std::optional<std::chrono::seconds> time_limit =
+        from_batch ? std::optional(batch_time_limit(services_.options, services_.settings))
+                   : std::nullopt;
+    if (!worker_->start(level, symmetric_, this, time_limit)) {
         unsetCursor();
         runtime::beep(runtime::Beep::Error);
         return false;

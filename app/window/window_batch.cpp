@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace app::window {
 
 std::string remaining_count_text(std::int32_t remaining) {
@@ -26,6 +25,8 @@ WindowBatch::WindowBatch(StartOptions& options, BatchBlocks blocks, GenerationWo
 bool WindowBatch::start() {
     if (options_.batch_count < 1) return false;
     running_ = true;
+    stop_signals_ =
+        std::make_unique<runtime::StopSignals>([this](int signal) { interrupt(signal); });
     next_puzzle();
     return true;
 }
@@ -37,7 +38,8 @@ WindowBatch::Progress WindowBatch::on_finished() {
     std::optional<GeneratedPuzzle> generated;
     if (std::optional<engine::GenerationResult> result = worker_.take_result())
         generated = GeneratedPuzzle{result->puzzle, result->solution};
-    finish_batch_step(options_, blocks_, services_, step_, generated, summary_);
+    if (summary_.interrupted_by == 0)
+        finish_batch_step(options_, blocks_, services_, step_, generated, summary_);
     next_puzzle();
     return running_ ? Progress::NextPuzzle : Progress::Ended;
 }
@@ -45,9 +47,18 @@ WindowBatch::Progress WindowBatch::on_finished() {
 void WindowBatch::stop() {
     if (!running_) return;
     running_ = false;
+    stop_signals_.reset();
     options_.batch_count = 0;
     hooks_.restore_elapsed_time();
     hooks_.hide_information();
+}
+
+void WindowBatch::interrupt(int signal) {
+    if (!running_ || summary_.interrupted_by != 0) return;
+    summary_.interrupted_by = signal;
+    options_.batch_count = 0;
+    worker_.request_stop();
+    services_.inform("Interrupted after " + std::to_string(summary_.written) + " puzzles");
 }
 
 void WindowBatch::next_puzzle() {
@@ -59,6 +70,7 @@ void WindowBatch::next_puzzle() {
         finish_batch_step(options_, blocks_, services_, step_, std::nullopt, summary_);
     }
     running_ = false;
+    stop_signals_.reset();
     options_.batch_count = 0;
     show_remaining();
     hooks_.hide_information();

@@ -6,11 +6,14 @@
 //
 // The window's part: while active(), its work-done event leaves the result
 // to the batch (no hand-over), its finished event calls on_finished(), and
-// Cancel calls stop() besides stopping the worker.
+// Cancel calls stop() besides stopping the worker. While the run is under way,
+// Ctrl+C and SIGTERM interrupt it: the running job is cancelled, nothing more
+// is written, and the run ends as after its last puzzle.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,7 @@
 #include "app/start_options.h"
 #include "app/window/generation_worker.h"
 #include "engine/random_source.h"
+#include "runtime/stop_signals.h"
 
 namespace app::window {
 
@@ -71,6 +75,9 @@ class WindowBatch {
     Progress on_finished();
     // Cancel: no more puzzles; the window stays open, written puzzles stay.
     void stop();
+    // A stop signal: cancels the running job and ends the run when it has
+    // ended, without writing its puzzle; the summary names the signal.
+    void interrupt(int signal);
 
     const BatchSummary& summary() const { return summary_; }
 
@@ -87,6 +94,7 @@ class WindowBatch {
     BatchStep step_;
     BatchSummary summary_;
     bool running_ = false;
+    std::unique_ptr<runtime::StopSignals> stop_signals_;
 };
 
 }  // namespace app::window

@@ -124,3 +124,32 @@ TEST_F(BatchRun, AnUnwritableFileGivesTheErrorAndTheRunGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BatchTimeLimit, TheSwitchWinsOverTheSettingsKeyWhichWinsOverTenSeconds) {
+    struct Case {
+        const char* stored;  // the Options section's text
+        std::int32_t switch_seconds;
+        std::int64_t seconds;
+    };
+    const std::vector<Case> cases = {{"", 0, 10},
+                                     {"GenerateTimeLimit=30\n", 0, 30},
+                                     {"GenerateTimeLimit=30\n", 2, 2},
+                                     {"GenerateTimeLimit=3600\n", 0, 3600},
+                                     {"GenerateTimeLimit=0\n", 0, 10},
+                                     {"GenerateTimeLimit=-4\n", 0, 10},
+                                     {"GenerateTimeLimit=3601\n", 0, 10},
+                                     {"GenerateTimeLimit=soon\n", 0, 10},
+                                     {"GenerateTimeLimit= 45 s\n", 0, 45}};
+    TempFolder folder;
+    const utility::Profile settings(folder / "ReDiZi.ini");
+    for (const Case& c : cases) {
+        test_support::write_file(folder / "ReDiZi.ini", std::string("[Options]\n") + c.stored);
+        app::StartOptions options;
+        options.time_limit = c.switch_seconds;
+        EXPECT_EQ(app::batch_time_limit(options, settings).count(), c.seconds) << c.stored;
+    }
+}
+
+}  // namespace

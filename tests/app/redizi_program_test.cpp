@@ -1,11 +1,16 @@
 // The redizi program itself, copied into a program folder of its own and run
 // as a user whose home is a temporary folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/puzzle_file.h"
@@ -45,8 +50,40 @@ class ReDiZiProgram : public testing::Test {
     }
     std::filesystem::path program() const { return user_.program_folder(); }
 
+    // Starts the program with `arguments`, its standard error going to errors.txt.
+    pid_t spawn(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> words = {(program() / "redizi").string()};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, (user_.home() / "errors.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return failed == 0 ? pid : -1;
+    }
+
     UserEnvironment user_;
 };
+
+// The exit status of `pid`, killed when it has not ended after two minutes.
+ProgramRun wait_for_end(pid_t pid, const std::filesystem::path& errors) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(errors).value_or("")};
+}
 
 // The puzzles of a text file: a framed grid of 13 lines, the level name, a blank line.
 struct WrittenPuzzle {
@@ -83,6 +120,61 @@ int solutions_of(engine::CellGrid grid) {
     engine::SolveStats stats{};
     stats.solutions = 101;
     return engine::count_solutions(grid, solution, stats, nullptr, nullptr, 0);
+}
+
+// Ctrl+C or SIGTERM once the first puzzle is written: the run ends at once
+// with every puzzle in the file whole, and the status says it was interrupted.
+TEST_F(ReDiZiProgram, AStopSignalEndsABatchWithWholePuzzlesAndTheInterruptedStatus) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::filesystem::remove(program() / "many.txt");
+        const pid_t pid = spawn({"/c:100000", "/f:many", "/l:-6"});
+        ASSERT_GT(pid, 0);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (puzzles_in(read_file(program() / "many.txt").value_or("")).empty() &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::kill(pid, signal);
+        const ProgramRun result = wait_for_end(pid, user_.home() / "errors.txt");
+
+        EXPECT_EQ(result.status, 128 + signal) << result.errors;
+        EXPECT_NE(result.errors.find("\nInterrupted after "), std::string::npos) << result.errors;
+        const std::string text = read_file(program() / "many.txt").value_or("");
+        EXPECT_TRUE(text.ends_with("Expert\r\n\r\n"));
+        const std::vector<WrittenPuzzle> puzzles = puzzles_in(text);
+        ASSERT_FALSE(puzzles.empty());
+        EXPECT_LT(puzzles.size(), 100000u);
+        std::size_t lines = 0;
+        for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2)
+            ++lines;
+        EXPECT_EQ(lines, 15 * puzzles.size());
+        for (const WrittenPuzzle& puzzle : puzzles) {
+            EXPECT_EQ(puzzle.title, "Expert");
+            EXPECT_EQ(solutions_of(puzzle.grid), 1);
+        }
+    }
+}
+
+// Given counts hard to reach end at the time limit with the deepest puzzle.
+TEST_F(ReDiZiProgram, ATimeLimitEndsEachPuzzleOfAHardGivenCount) {
+    const ProgramRun result = run("/c:2 /f:few /l:17 /tl:1");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::vector<WrittenPuzzle> puzzles =
+        puzzles_in(read_file(program() / "few.txt").value_or(""));
+    ASSERT_EQ(puzzles.size(), 2u);
+    for (const WrittenPuzzle& puzzle : puzzles) {
+        EXPECT_EQ(puzzle.title, "+++ 17");
+        EXPECT_EQ(solutions_of(puzzle.grid), 1);
+    }
+}
+
+TEST_F(ReDiZiProgram, LevelNineIsRefusedBeforeAnyPuzzleIsMade) {
+    const ProgramRun result = run("/c:3 /f:out /l:9");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(
+        result.errors.starts_with("ReDiZi: no puzzle can be generated at level 9\n\n"
+                                  "usage: redizi "))
+        << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(program() / "out.txt"));
 }
 
 TEST_F(ReDiZiProgram, BatchOnAFreshMachineAppendsThreePuzzlesBesideTheProgram) {

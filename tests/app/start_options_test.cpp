@@ -172,6 +172,63 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{{"/level:4", "/symmetric:abc"}, "4", 0},
                     LevelCase{{"/level:4", "/symmetric:12345"}, "4", 1234}));
 
+// A batch at these levels once reported, puzzle after puzzle, that none could
+// be made (level 9 searched for ever first).
+TEST(StartOptions, LevelsThatNeverGiveAPuzzleAreRefusedBeforeTheRun) {
+    for (const char* level : {"/l:9", "/l:+9", "/level:*9", "/l:50", "/l:99"}) {
+        const StartOptions options = parse({"/c:3", "/f:out", level});
+        ASSERT_TRUE(options.error) << level;
+        EXPECT_TRUE(options.error->text.starts_with("no puzzle can be generated at level "))
+            << options.error->text;
+        EXPECT_TRUE(options.error->with_usage);
+        EXPECT_EQ(options.batch_count, 0);
+        EXPECT_EQ(options.output_file, "");
+    }
+    for (const char* level : {"/l:8", "/l:17", "/l:49", "/l:*"})
+        EXPECT_FALSE(parse({"/c:3", "/f:out", level}).error) << level;
+    // The silent check makes no puzzle.
+    EXPECT_FALSE(parse({"/c:-1", "/f:x.sdk", "/l:9"}).error);
+}
+
+TEST(StartOptions, TimeLimitTakesSecondsInRangeLongFormFirst) {
+    struct Case {
+        std::vector<const char*> switches;
+        std::int32_t seconds;  // -1: refused
+    };
+    const std::vector<Case> cases = {{{}, 0},
+                                     {{"/timelimit:30"}, 30},
+                                     {{"/tl:2"}, 2},
+                                     {{"/TimeLimit:7", "/tl:2"}, 7},
+                                     {{"/tl:1"}, 1},
+                                     {{"/tl:3600"}, 3600},
+                                     {{"/tl:0"}, -1},
+                                     {{"/tl:3601"}, -1},
+                                     {{"/tl:-5"}, -1},
+                                     {{"/tl:ten"}, -1},
+                                     {{"/timelimit:"}, -1},
+                                     {{"/tl:100000"}, -1}};
+    for (const Case& c : cases) {
+        std::vector<const char*> arguments = {"/c:2", "/f:out", "/l:17"};
+        arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+        const StartOptions options = parse(arguments);
+        const std::string name = c.switches.empty() ? "none" : c.switches[0];
+        if (c.seconds < 0) {
+            ASSERT_TRUE(options.error) << name;
+            EXPECT_EQ(options.error->text, "/timelimit: needs a number of seconds from 1 to 3600");
+            EXPECT_EQ(options.batch_count, 0) << name;
+            continue;
+        }
+        EXPECT_FALSE(options.error) << name;
+        EXPECT_EQ(options.time_limit, c.seconds) << name;
+        EXPECT_EQ(options.batch_count, 2) << name;
+    }
+    // "/t:" is the template's switch, not a short time limit.
+    EXPECT_EQ(parse({"/c:2", "/f:out", "/tl:5", "/t:htm"}).template_name, "htm");
+    EXPECT_EQ(parse({"/c:2", "/f:out", "/tl:5"}).template_name, "txt");
+    // A switch is never taken for the first file argument.
+    EXPECT_EQ(parse({"/tl:5"}).output_file, "");
+}
+
 TEST(WholeNumber, ReadsSignedNumbersThatFit) {
     EXPECT_EQ(app::read_whole_number(" 42 "), 42);
     EXPECT_EQ(app::read_whole_number("-2147483648"), -2147483648);

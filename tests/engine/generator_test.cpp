@@ -10,6 +10,7 @@
 #include "engine/generation_progress.h"
 #include "engine/rating.h"
 #include "engine/solution_count.h"
+#include "tests/support/case_sample.h"
 
 namespace {
 
@@ -51,22 +52,27 @@ void expect_unique_with_solution(const engine::GenerationResult& result) {
 // Hundreds of puzzles per level from fixed seeds: each has one solution, its
 // full grid; its search meets the level and its rating, as the program shows
 // it, is the level; symmetric requests give symmetric clues.
-TEST(Generator, EveryLevelGivesUniquePuzzlesRatedAtThatLevel) {
-    constexpr int kPuzzlesPerLevel = 200;
-    for (int level = 1; level <= engine::kHighestDifficulty; ++level)
-        for (int i = 0; i < kPuzzlesPerLevel; ++i) {
-            SCOPED_TRACE(testing::Message() << "level " << level << " puzzle " << i);
-            const bool symmetric_clues = i % 2 == 0;
-            const auto result = generate(level, symmetric_clues, 1000u * level + i);
-            expect_unique_with_solution(result);
-            EXPECT_EQ(engine::level_verdict(result.stats, level), 0);
-            if (symmetric_clues) {
-                EXPECT_TRUE(symmetric(result.puzzle));
-            }
-            engine::SolveStats rated{};
-            ASSERT_EQ(engine::rate_puzzle(result.puzzle, nullptr, 2, rated), level);
+class GeneratorLevel : public testing::TestWithParam<int> {};
+
+TEST_P(GeneratorLevel, GivesUniquePuzzlesRatedAtThatLevel) {
+    const int level = GetParam();
+    const int puzzles = static_cast<int>(test_support::cases_run(200));
+    for (int i = 0; i < puzzles; ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << level << " puzzle " << i);
+        const bool symmetric_clues = i % 2 == 0;
+        const auto result = generate(level, symmetric_clues, 1000u * level + i);
+        expect_unique_with_solution(result);
+        EXPECT_EQ(engine::level_verdict(result.stats, level), 0);
+        if (symmetric_clues) {
+            EXPECT_TRUE(symmetric(result.puzzle));
         }
+        engine::SolveStats rated{};
+        ASSERT_EQ(engine::rate_puzzle(result.puzzle, nullptr, 2, rated), level);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, GeneratorLevel,
+                         testing::Range(1, engine::kHighestDifficulty + 1));
 
 TEST(Generator, RefusesLevelsWithoutAVerdictAtOnce) {
     for (const int level : {engine::kCustomLevel, 0, -3, 50}) {

@@ -12,6 +12,7 @@
 
 #include "engine/rating.h"
 #include "engine/solver.h"
+#include "tests/support/case_sample.h"
 #include "tests/support/data_sets.h"
 
 namespace {
@@ -213,19 +214,19 @@ void check_data_set(const std::vector<test_support::DataPuzzle>& sample) {
 }
 
 TEST(CountSolutionsOnDataSets, SeventeenClue) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "17-clue.txt", 50000);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "17-clue.txt", test_support::cases_run(50000));
     check_data_set(sample);
 }
 TEST(CountSolutionsOnDataSets, HardestPuzzles) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "forum-hardest-1905.txt", 5000);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "forum-hardest-1905.txt", test_support::cases_run(5000));
     check_data_set(sample);
 }
 TEST(CountSolutionsOnDataSets, Top1465) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "top1465.txt", 1465);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "top1465.txt", test_support::cases_run(1465));
     check_data_set(sample);
 }
 TEST(CountSolutionsOnDataSets, ManySolutions) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "serg-benchmark.txt", 1000);
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "serg-benchmark.txt", test_support::cases_run(1000));
     check_data_set(sample);
 }
 
@@ -267,11 +268,12 @@ void expect_same_as_ladder_counter(const std::vector<test_support::DataPuzzle>& 
 }
 
 TEST(CountSolutionsOnDataSets, AgreesWithTheLadderCounter) {
-    REDIZI_LOAD_DATA_SET_OR_SKIP(seventeen, "17-clue.txt", 50000);
-    REDIZI_LOAD_DATA_SET_OR_SKIP(top, "top1465.txt", 1465);
-    REDIZI_LOAD_DATA_SET_OR_SKIP(older_hardest, "forum-hardest-1106.txt", 375);
-    REDIZI_LOAD_DATA_SET_OR_SKIP(hardest, "forum-hardest-1905.txt", 5000);
-    REDIZI_LOAD_DATA_SET_OR_SKIP(many, "serg-benchmark.txt", 300);
+    using test_support::cases_run;
+    REDIZI_LOAD_DATA_SET_OR_SKIP(seventeen, "17-clue.txt", cases_run(50000));
+    REDIZI_LOAD_DATA_SET_OR_SKIP(top, "top1465.txt", cases_run(1465));
+    REDIZI_LOAD_DATA_SET_OR_SKIP(older_hardest, "forum-hardest-1106.txt", cases_run(375));
+    REDIZI_LOAD_DATA_SET_OR_SKIP(hardest, "forum-hardest-1905.txt", cases_run(5000));
+    REDIZI_LOAD_DATA_SET_OR_SKIP(many, "serg-benchmark.txt", cases_run(300));
     for (const auto* set : {&seventeen, &top, &older_hardest, &hardest, &many})
         expect_same_as_ladder_counter(*set);
 }

@@ -96,6 +96,24 @@ TEST(GenerationWorker, CancelStopsALongGenerationQuicklyAndKeepsTheOldPuzzle) {
     EXPECT_FALSE(window.worker.take_result().has_value());
 }
 
+// A batch's job ends by itself at its time limit: 10 givens are never
+// reached, and the deepest puzzle found comes as a success.
+TEST(GenerationWorker, ATimeLimitEndsAGivenCountWithTheDeepestPuzzleFound) {
+    WorkerWindow window;
+    ASSERT_TRUE(window.worker.start(10, false, &window, std::chrono::seconds(1)));
+    ASSERT_TRUE(WorkerWindow::pump_until([&] { return window.finished == 1; }));
+    ASSERT_TRUE(WorkerWindow::pump_until([&] { return !window.beeps.empty(); }));
+
+    expect_finished_last(window);
+    EXPECT_EQ(window.count(kProgress, -1), 1);
+    EXPECT_EQ(window.beeps, std::vector{runtime::Beep::Default});
+    EXPECT_TRUE(holds_unique_puzzle_with_its_solution(window));
+    int givens = 0;
+    for (int cell = 1; cell <= board::kCells; ++cell) givens += window.val.V[cell] != 0 ? 1 : 0;
+    EXPECT_GT(givens, 10);
+    EXPECT_LT(givens, 40);
+}
+
 // The finished mark of a job that is handled only after the next job has
 // started must neither mark the worker idle nor stop the new job.
 TEST(GenerationWorker, ALateFinishOfTheLastJobNeverStopsTheNextOne) {

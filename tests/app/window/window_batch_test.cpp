@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,40 @@ TEST_F(WindowBatchTest, CancelEndsTheRunAndKeepsTheWindowOpen) {
     EXPECT_EQ(time_texts.back(), "(clock)");
     EXPECT_EQ(information.back(), "(hidden)");
     EXPECT_FALSE(std::filesystem::exists(folder / "long.txt"));
+}
+
+// A stop signal while the second puzzle is made: its job is cancelled, the
+// first puzzle stays whole, nothing more is written, and the run ends as
+// after its last puzzle, naming the signal; the signals' handling comes back.
+TEST_F(WindowBatchTest, AStopSignalCancelsTheJobKeepsWhatIsWrittenAndEndsTheRun) {
+    bool raised = false;
+    window.finished_hook = [this, &raised] {
+        batch.on_finished();
+        window.batch_has_more = batch.has_more();
+        if (!raised && batch.summary().written == 1) {
+            raised = true;
+            std::raise(SIGTERM);
+        }
+    };
+    start(50, "stopped.txt", "1");
+    ASSERT_TRUE(WorkerWindow::pump_until([&] { return close_requests == 1; }));
+
+    EXPECT_EQ(batch.summary().interrupted_by, SIGTERM);
+    EXPECT_EQ(batch.summary().written, 1);
+    EXPECT_EQ(batch.summary().not_generated, 0);
+    EXPECT_EQ(started.size(), 2u);
+    EXPECT_FALSE(batch.active());
+    EXPECT_EQ(options.batch_count, 0);
+    EXPECT_EQ(time_texts.back(), "");
+    ASSERT_GE(information.size(), 2u);
+    EXPECT_EQ(information[information.size() - 2], "Interrupted after 1 puzzles");
+    EXPECT_EQ(information.back(), "(hidden)");
+    const std::string file = read_file(folder / "stopped.txt").value_or("");
+    ASSERT_EQ(puzzle_texts(file, "Very Easy").size(), 1u) << file;
+    EXPECT_TRUE(file.ends_with("Very Easy\r\n\r\n"));
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL);
 }
 
 TEST_F(WindowBatchTest, ALateFinishWhileAPuzzleIsGeneratedIsIgnored) {
