@@ -107,8 +107,7 @@ void MainWindow::open(Qt::KeyboardModifiers held) {
             return;
         }
         if (services_.options.batch_count == -1) {
-            check_and_close_ = true;
-            if (!start_solver(SolverMode::SilentCheck)) request_shut_down();
+            check_file_and_close();
             return;
         }
         back_to_idle();

@@ -158,6 +158,9 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     void apply_solver_outcome(const SolverOutcome& outcome);
     void take_solution(SolverMode mode, const SolverResult& result);
     void completion_check(bool cell_changed);
+    // A batch count of -1: the output file's puzzle is checked silently and
+    // the window closes.
+    void check_file_and_close();
     void show_notice(dialogs::LangKey key, std::int64_t argument, NoticeIcon icon);
 
     // Hint, Solve next step and Fill naked singles (main_window_hints.cpp).
@@ -202,8 +205,9 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     CompletionCheck completion_;
     // The running silent check congratulates when the grid is valid.
     bool congratulate_ = false;
-    // The solver's result is being put on the board: no completion check.
-    bool applying_solution_ = false;
+    // The solver's result or the checked file is being put on the board: no
+    // completion check of its own.
+    bool suppress_completion_check_ = false;
     // A start with a batch count of -1: the window checks its board and
     // closes; the exit status tells whether the grid was valid.
     bool check_and_close_ = false;

@@ -2,12 +2,15 @@
 // when a job has ended, and the completion check after every change of a cell.
 #include <QProgressBar>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 
 #include "app/window/later_commands.h"
 #include "app/window/main_window.h"
 #include "app/window/puzzle_information.h"
 #include "app/window/solver_worker.h"
 #include "app/window/window_batch.h"
+#include "board/puzzle_file.h"
 #include "board/text_fields.h"
 #include "board/view/board_widget.h"
 #include "runtime/beep.h"
@@ -142,14 +145,14 @@ void MainWindow::take_solution(SolverMode mode, const SolverResult& result) {
     board_->RecountGivens();
     // The board that the solver filled is no completion of the player's.
     completion_.mark_reported();
-    applying_solution_ = true;
+    suppress_completion_check_ = true;
     board_->Refresh(true);
-    applying_solution_ = false;
+    suppress_completion_check_ = false;
     board_widget_->repaint_all();
 }
 
 void MainWindow::completion_check(bool cell_changed) {
-    if (solver_ == nullptr || applying_solution_ || busy()) return;
+    if (solver_ == nullptr || suppress_completion_check_ || busy()) return;
     CompletionState state;
     state.filled = board_->RecountValues();
     state.cell_changed = cell_changed;
@@ -168,6 +171,22 @@ void MainWindow::completion_check(bool cell_changed) {
             break;
     }
     start_solver(SolverMode::SilentCheck);
+}
+
+void MainWindow::check_file_and_close() {
+    check_and_close_ = true;
+    // A file that cannot be read leaves the board empty, which the check
+    // refuses as having too many solutions.
+    const std::string& path = services_.options.output_file;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file && !bytes.empty()) {
+        suppress_completion_check_ = true;
+        board::ReadPuzzleFile(path, bytes, val_, board_.get(), &strikeouts_, &puzzle_);
+        suppress_completion_check_ = false;
+    }
+    board_->RecountValues();
+    if (!start_solver(SolverMode::SilentCheck)) request_shut_down();
 }
 
 void MainWindow::show_notice(LangKey key, std::int64_t argument, NoticeIcon icon) {
