@@ -14,7 +14,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const cli::ParsedArguments parsed = cli::parse_arguments(args);
     if (parsed.help) {
-        std::cout << cli::usage_text();
+        std::cout << (parsed.help_for ? cli::command_usage_text(*parsed.help_for)
+                                      : cli::usage_text());
+        return 0;
+    }
+    if (parsed.version) {
+        std::cout << "redizi-engine " REDIZI_VERSION "\n";
         return 0;
     }
     if (!parsed.options) {

@@ -32,14 +32,18 @@ struct Options {
 };
 
 struct ParsedArguments {
-    std::optional<Options> options;  // set when the arguments are good
-    bool help = false;               // --help: print the usage, succeed
-    std::string error;               // what is wrong, when neither
+    std::optional<Options> options;   // set when the arguments are good
+    bool help = false;                // --help: print the usage, succeed
+    std::string error;                // what is wrong, when none of these
+    std::optional<Command> help_for;  // the command --help followed, if any
+    bool version = false;             // --version: print the version, succeed
 };
 
 // The arguments after the program name.
 ParsedArguments parse_arguments(std::span<const std::string_view> args);
 
 std::string usage_text();
+// The usage of one command and the options it takes.
+std::string command_usage_text(Command command);
 
 }  // namespace cli

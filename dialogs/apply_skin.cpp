@@ -71,9 +71,21 @@ QColor text_colour(const QWidget& widget, QPalette::ColorRole role) {
     return value >= 0 ? colour_of_value(value) : QApplication::palette(&widget).color(role);
 }
 
+// Disabled controls keep a dimmer text, so that they still look disabled.
 void set_text_colour(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles) {
     QPalette palette = widget.palette();
-    for (const QPalette::ColorRole role : roles) palette.setColor(role, text_colour(widget, role));
+    const QPalette system = QApplication::palette(&widget);
+    for (const QPalette::ColorRole role : roles) {
+        const QColor colour = text_colour(widget, role);
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+        QColor dimmed = colour;
+        dimmed.setAlpha(120);
+        palette.setColor(QPalette::Disabled, role,
+                         colour == system.color(QPalette::Active, role)
+                             ? system.color(QPalette::Disabled, role)
+                             : dimmed);
+    }
     widget.setPalette(palette);
     widget.setAutoFillBackground(false);
 }

@@ -23,23 +23,39 @@ int read_pos(const ProfileFiles& profiles, const ExportTemplate& entry) {
     return pos < 1 ? kUnplacedTemplate : pos;
 }
 
+std::vector<std::filesystem::path> template_files(const std::filesystem::path& root) {
+    const auto folder = find_ignoring_case(root, "TEMPLATE");
+    return folder ? files_with_extension(*folder, ".tpl") : std::vector<std::filesystem::path>{};
+}
+
+std::string lower_name(const std::filesystem::path& file) {
+    return utility::to_lower_1252(file.filename().native());
+}
+
 }  // namespace
 
 std::vector<ExportTemplate> build_template_list(const std::filesystem::path& program_folder,
-                                                const ProfileFiles& profiles) {
+                                                const ProfileFiles& profiles,
+                                                const std::filesystem::path& user_folder) {
     std::vector<ExportTemplate> templates;
-    const auto folder = find_ignoring_case(program_folder, "TEMPLATE");
-    if (!folder) return templates;
-    std::vector<std::filesystem::path> files = files_with_extension(*folder, ".tpl");
-    std::ranges::sort(files, {}, [](const auto& path) {
-        return utility::to_lower_1252(path.filename().native());
-    });
+    std::vector<std::filesystem::path> files = template_files(program_folder);
+    if (is_other_folder(user_folder, program_folder)) {
+        const std::vector<std::filesystem::path> own = template_files(user_folder);
+        std::erase_if(files, [&own](const std::filesystem::path& shipped) {
+            return std::ranges::any_of(own, [&shipped](const auto& mine) {
+                return lower_name(mine) == lower_name(shipped);
+            });
+        });
+        files.insert(files.end(), own.begin(), own.end());
+    }
+    std::ranges::sort(files, {}, lower_name);
     for (auto& file : files) {
         ExportTemplate entry;
         entry.BaseName = file_stem_1252(file).substr(0, kMaxTemplateName);
         const std::string settings_name = file.stem().native() + ".exp";
+        const std::filesystem::path folder = file.parent_path();
         entry.SettingsPath =
-            find_ignoring_case(*folder, settings_name).value_or(*folder / settings_name);
+            find_ignoring_case(folder, settings_name).value_or(folder / settings_name);
         entry.TemplatePath = std::move(file);
         entry.Pos = read_pos(profiles, entry);
         templates.push_back(std::move(entry));

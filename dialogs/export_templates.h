@@ -27,9 +27,12 @@ struct ExportTemplate {
 };
 
 // The templates of the program folder's template folder, ordered by Pos and
-// then by lower-case file name, with their unlocalised names.
+// then by lower-case file name, with their unlocalised names. The template
+// folder of `user_folder` (none when empty) is searched too: a user's template
+// takes the place of the program folder's template of the same name.
 std::vector<ExportTemplate> build_template_list(const std::filesystem::path& program_folder,
-                                                const ProfileFiles& profiles);
+                                                const ProfileFiles& profiles,
+                                                const std::filesystem::path& user_folder = {});
 
 // Names and extensions for the language `lang_id` ("Name_de", then "Name",
 // then the base name).

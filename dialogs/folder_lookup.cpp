@@ -47,6 +47,12 @@ std::vector<std::filesystem::path> files_with_extension(const std::filesystem::p
     return files;
 }
 
+bool is_other_folder(const std::filesystem::path& folder, const std::filesystem::path& other) {
+    if (folder.empty()) return false;
+    std::error_code error;
+    return !std::filesystem::equivalent(folder, other, error) || error;
+}
+
 std::string file_stem_1252(const std::filesystem::path& file) {
     const std::string stem = file.stem().native();
     return utility::utf8_to_windows_1252(stem).value_or(stem);

@@ -21,6 +21,10 @@ std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::p
 std::vector<std::filesystem::path> files_with_extension(const std::filesystem::path& folder,
                                                         std::string_view extension);
 
+// Whether `folder` is given and is not the same folder as `other` (compared as
+// files, so another spelling of the same folder counts as the same).
+bool is_other_folder(const std::filesystem::path& folder, const std::filesystem::path& other);
+
 // A file name without its folder and its last extension, as code-page bytes
 // when the name is UTF-8 the code page can show, else as it stands.
 std::string file_stem_1252(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <tuple>
 
@@ -69,7 +70,8 @@ void write_missing_builtin_files(const std::filesystem::path& program_folder) {
     }
 }
 
-std::vector<LanguageEntry> build_language_list(const std::filesystem::path& program_folder) {
+std::vector<LanguageEntry> build_language_list(const std::filesystem::path& program_folder,
+                                               const std::filesystem::path& user_folder) {
     std::vector<LanguageEntry> list = {
         {1, "Norsk", {}, "norsk"},
         {2, "English", {}, "english"},
@@ -78,6 +80,18 @@ std::vector<LanguageEntry> build_language_list(const std::filesystem::path& prog
     std::vector<FoundFile> files;
     for (const auto& path : files_with_extension(program_folder, ".lng")) {
         files.push_back(describe(path));
+    }
+    if (is_other_folder(user_folder, program_folder)) {
+        std::vector<FoundFile> own;
+        for (const auto& path : files_with_extension(user_folder, ".lng"))
+            own.push_back(describe(path));
+        std::erase_if(files, [&own](const FoundFile& shipped) {
+            return std::ranges::any_of(own, [&shipped](const FoundFile& mine) {
+                return utility::to_lower_1252(mine.display_name) ==
+                       utility::to_lower_1252(shipped.display_name);
+            });
+        });
+        std::ranges::move(own, std::back_inserter(files));
     }
     // The file name breaks ties, so the order does not depend on the folder.
     std::ranges::sort(files, [](const FoundFile& a, const FoundFile& b) {

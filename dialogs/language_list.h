@@ -25,6 +25,9 @@ void write_missing_builtin_files(const std::filesystem::path& program_folder);
 // The built-in entries followed by the further language files of
 // `program_folder`, ordered by their LangID (or name); a file whose name or
 // Language line names a built-in language is attached to that entry.
-std::vector<LanguageEntry> build_language_list(const std::filesystem::path& program_folder);
+// `user_folder` (none when empty) is searched too: a user's file takes the
+// place of the program folder's file of the same language.
+std::vector<LanguageEntry> build_language_list(const std::filesystem::path& program_folder,
+                                               const std::filesystem::path& user_folder = {});
 
 }  // namespace dialogs

@@ -18,8 +18,11 @@ constexpr std::size_t kTerminatorBytes = 4;
 
 }  // namespace
 
-LanguageModule::LanguageModule(std::filesystem::path program_folder, LanguageServices services)
-    : program_folder_(std::move(program_folder)), services_(services) {}
+LanguageModule::LanguageModule(std::filesystem::path program_folder, LanguageServices services,
+                               std::filesystem::path user_folder)
+    : program_folder_(std::move(program_folder)),
+      user_folder_(std::move(user_folder)),
+      services_(services) {}
 
 int LanguageModule::InitLanguages(bool build) {
     texts_ = {};
@@ -30,8 +33,8 @@ int LanguageModule::InitLanguages(bool build) {
     loaded_ = 0;
     if (!build) return 0;
     write_missing_builtin_files(program_folder_);
-    languages_ = build_language_list(program_folder_);
-    templates_ = build_template_list(program_folder_, services_.profiles);
+    languages_ = build_language_list(program_folder_, user_folder_);
+    templates_ = build_template_list(program_folder_, services_.profiles, user_folder_);
     return static_cast<int>(languages_.size());
 }
 

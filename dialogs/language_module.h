@@ -33,7 +33,10 @@ using LangValue = std::variant<std::int64_t, std::string_view, LangKey>;
 
 class LanguageModule {
   public:
-    LanguageModule(std::filesystem::path program_folder, LanguageServices services);
+    // `user_folder`: the user's own language files and TEMPLATE folder,
+    // searched beside the program folder's (none when empty).
+    LanguageModule(std::filesystem::path program_folder, LanguageServices services,
+                   std::filesystem::path user_folder = {});
     LanguageModule(const LanguageModule&) = delete;
     LanguageModule& operator=(const LanguageModule&) = delete;
 
@@ -87,6 +90,7 @@ class LanguageModule {
                        TextControl* control, TextControl* tooltip_control, bool plain) const;
 
     std::filesystem::path program_folder_;
+    std::filesystem::path user_folder_;
     LanguageServices services_;
     std::string command_line_language_;
     std::vector<LanguageEntry> languages_;

@@ -1,5 +1,6 @@
 // hoister: points the machine-wide "App Paths" entry of the main program at the
-// folder hoister itself runs from when the program was moved there, then starts
+// folder hoister itself runs from (an installed hoister: the program's bin/
+// folder) when the program was moved there, then starts
 // the main program. Run it through sudo or pkexec so the entry can be written;
 // the program is started as the user who asked, and only when a display is
 // named: pkexec clears DISPLAY and WAYLAND_DISPLAY, and a program started
@@ -61,10 +62,13 @@ int main() {
         report("cannot tell which folder hoister runs from");
         return 0;
     }
+    // Installed, hoister is a helper under libexec/ and the program is in bin/.
+    const std::filesystem::path program_folder =
+        utility::companion_folder(*own_folder, REDIZI_PROGRAM_FROM_HOISTER, {kMainProgram});
     const std::optional<std::filesystem::path> program =
-        utility::find_executable(*own_folder, kMainProgram);
+        utility::find_executable(program_folder, kMainProgram);
     if (program && !utility::find_executable(*recorded, kMainProgram)) {
-        const std::string folder = utility::folder_without_separator(*own_folder);
+        const std::string folder = utility::folder_without_separator(program_folder);
         if (const std::error_code error = hive.write_value(entry, kPathValue, folder))
             report("cannot set " + entry + " Path to " + folder + " in " + hive.hive().string() +
                    ": " + error.message());

@@ -49,6 +49,16 @@ int message(const MessageRequest& request) {
     return standard_message(request);
 }
 
+int message(QWidget* parent, std::string_view text_1252, MessageIcon icon,
+            std::string_view caption) {
+    MessageRequest request;
+    request.text = text_1252;
+    request.caption = caption;
+    request.icon = icon;
+    request.parent = parent;
+    return message(request);
+}
+
 MessageHook set_message_hook(MessageHook hook) {
     return std::exchange(installed_hook(), std::move(hook));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -38,6 +39,9 @@ using MessageHook = std::function<int(const MessageRequest&)>;
 // Shows the message through the hook (or the standard box) and returns the
 // result: the pressed button's bit or position; 64 when closed otherwise.
 int message(const MessageRequest& request);
+// A message with the OK button alone.
+int message(QWidget* parent, std::string_view text_1252, MessageIcon icon,
+            std::string_view caption = {});
 
 // Sets the hook; an empty one restores the standard box. Returns the old one.
 MessageHook set_message_hook(MessageHook hook);

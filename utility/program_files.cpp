@@ -16,6 +16,15 @@ bool is_executable_file(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
 }
 
+bool holds_any(const std::filesystem::path& folder, std::initializer_list<std::string_view> names) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error))
+        for (const std::string_view name : names)
+            if (equal_ignoring_ascii_case(it->path().filename().native(), name)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> own_program_folder() {
@@ -23,6 +32,16 @@ std::optional<std::filesystem::path> own_program_folder() {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || !executable.is_absolute()) return std::nullopt;
     return executable.parent_path() / "";
+}
+
+std::filesystem::path companion_folder(const std::filesystem::path& own_folder,
+                                       const std::filesystem::path& installed_relative,
+                                       std::initializer_list<std::string_view> markers) {
+    if (installed_relative.empty() || holds_any(own_folder, markers)) return own_folder;
+    const std::filesystem::path installed = (own_folder / installed_relative).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(installed, error)) return own_folder;
+    return installed / "";
 }
 
 std::string folder_without_separator(const std::filesystem::path& folder) {

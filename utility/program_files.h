@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -10,6 +11,16 @@ namespace utility {
 // The folder of the running executable with a trailing "/" (from
 // /proc/self/exe, so links are resolved); nullopt when it cannot be read.
 std::optional<std::filesystem::path> own_program_folder();
+
+// The folder that holds what ships with a program living in `own_folder`
+// (ending in "/"): `own_folder` itself while it holds any of `markers` (names
+// matched without regard to case: a build tree, a copy that carries its files
+// along), else `own_folder` / `installed_relative` when that is a folder (an
+// installed layout such as bin/ beside share/redizi/), else `own_folder`.
+// The result ends in "/".
+std::filesystem::path companion_folder(const std::filesystem::path& own_folder,
+                                       const std::filesystem::path& installed_relative,
+                                       std::initializer_list<std::string_view> markers);
 
 // The folder as a setting stores it: without a trailing "/", except "/" itself.
 std::string folder_without_separator(const std::filesystem::path& folder);

@@ -1,25 +1,16 @@
 #include "app/window/language_follower.h"
 
-#include <algorithm>
 #include <string>
 
 #include "dialogs/builtin_blocks.h"
 #include "dialogs/language_file_parser.h"
+#include "dialogs/message_box.h"
 #include "runtime/text_codec.h"
 
 namespace app::window {
 namespace {
 
 using dialogs::LangKey;
-
-constexpr std::size_t kMaxCaption = 20;
-
-QString caption(const dialogs::LanguageModule& language, LangKey key) {
-    std::string text(1, '&');
-    text += language.GetLangText(key);
-    text.resize(std::min(text.size(), kMaxCaption));
-    return runtime::from_1252(text);
-}
 
 }  // namespace
 
@@ -44,9 +35,11 @@ void LanguageFollower::edit_menu_texts(std::string_view cut, std::string_view co
 
 void LanguageFollower::language_loaded() {
     if (language_ == nullptr) return;
+    dialogs::InstallMessageBox(*language_, true);
+    const dialogs::MessageCaptions captions = dialogs::message_captions(*language_);
     runtime::set_standard_texts(
-        {caption(*language_, LangKey::BtnOk), caption(*language_, LangKey::BtnYes),
-         caption(*language_, LangKey::BtnNo), caption(*language_, LangKey::BtnCancel)},
+        {runtime::from_1252(captions.ok), runtime::from_1252(captions.yes),
+         runtime::from_1252(captions.no), runtime::from_1252(captions.cancel)},
         edit_menu_);
 }
 

@@ -18,7 +18,8 @@ class LanguageFollower : public dialogs::LanguageListener {
     // A language file's texts for the edit menu; "Undo" keeps its own.
     void edit_menu_texts(std::string_view cut, std::string_view copy, std::string_view paste,
                          std::string_view select_all) override;
-    // The button captions from the loaded texts; everything goes to Qt.
+    // The button captions from the loaded texts, for Qt's boxes and the
+    // program's own message box.
     void language_loaded() override;
 
   private:

@@ -1,23 +1,16 @@
 // Commands whose windows and jobs are not built yet: the cell and colour
-// menus, files, printing, the play list and the program's message boxes. Each gives the error beep
-// and does nothing; the issue that builds a command replaces its entry here.
+// menus, files, printing and the play list. Each gives the error beep and
+// does nothing; the issue that builds a command replaces its entry here.
 #pragma once
-
-#include <string_view>
-
-class QWidget;
 
 namespace app::window {
 
-// A control whose command is still to come (copy, paste, open, save, print, marker buttons ...):
-// error beep.
+// A control whose command is still to come (copy, paste, open, save, print,
+// marker buttons ...): error beep.
 void later_command(int control_number, bool right);
 // A key the board passes on whose command is still to come (the cell menu,
 // double click, Ctrl+digit, Alt+letter ...): error beep.
 void later_key(int key_code);
-// The program's own message box: until it exists, a plain one; standard
-// error when nobody sees the screen.
-void later_message_box(QWidget* parent, std::string_view text_1252);
 // Running a program with a file (exports): error beep.
 void later_run_program();
 // Saving the working puzzle (when the window closes, before a solver job):

@@ -7,6 +7,7 @@
 #include "app/window/main_window.h"
 #include "app/window/window_icons.h"
 #include "runtime/desktop.h"
+#include "runtime/message_hook.h"
 #include "runtime/popup_menu.h"
 #include "runtime/text_codec.h"
 
@@ -108,7 +109,8 @@ void MainWindow::tell_a_friend() {
     const std::string address =
         runtime::mailto_address(language.GetLangText(LangKey::Caption), body);
     if (!runtime::open_address(address))
-        later_message_box(this, "No mail program could be started for:\r\n" + address);
+        runtime::message(this, "No mail program could be started for:\r\n" + address,
+                         runtime::MessageIcon::Warning);
 }
 
 void MainWindow::show_about() {

@@ -15,8 +15,10 @@
 #include "app/window/window_batch.h"
 #include "board/text_fields.h"
 #include "board/view/board_widget.h"
+#include "dialogs/ask_box.h"
 #include "dialogs/text_utilities.h"
 #include "runtime/beep.h"
+#include "runtime/message_hook.h"
 #include "runtime/popup_menu.h"
 #include "runtime/screen_presence.h"
 #include "runtime/text_codec.h"
@@ -26,6 +28,9 @@ namespace app::window {
 namespace {
 
 using dialogs::LangKey;
+
+// The empty puzzle's hint: OK and Help.
+constexpr int kAskOkAndHelp = 17;
 
 LangKey level_key(int level) {
     return static_cast<LangKey>(static_cast<int>(LangKey::ItemNewPuzzle1) + level - 1);
@@ -97,9 +102,10 @@ void MainWindow::empty_puzzle() {
     show_time();
     controls_->set_ok_button(services_.language, ok_key());
     update_caption();
-    // Until the ask box exists the hint goes to the information line.
-    show_information(services_.language.GetLangText(LangKey::InfoComplete), "new_empty");
     board_->FocusCell(1, true);
+    const dialogs::AskBoxServices ask{services_.settings, services_.language, services_.help, this};
+    dialogs::AskBox(this, ask, services_.language.GetLangText(LangKey::InfoComplete),
+                    "PressComplete", "help/?id=new_empty", 0, kAskOkAndHelp);
 }
 
 void MainWindow::restore_original() {
@@ -257,7 +263,9 @@ void MainWindow::start_batch() {
         return text;
     };
     // Without a display the box prints to standard error instead.
-    writing.show = [this](std::string_view text) { later_message_box(this, text); };
+    writing.show = [this](std::string_view text) {
+        runtime::message(this, text, runtime::MessageIcon::Error);
+    };
     writing.level_texts = [this](int level) {
         return services_.language.GetLangText(level_key(level));
     };

@@ -6,6 +6,7 @@
 #include "runtime/beep.h"
 #include "runtime/clipboard.h"
 #include "runtime/desktop.h"
+#include "runtime/message_hook.h"
 
 namespace app::window {
 
@@ -67,8 +68,8 @@ void WindowBoardView::run_program(const std::string&, const std::string&) {
     later_run_program();
 }
 
-void WindowBoardView::show_message(std::string_view, std::string_view text) {
-    later_message_box(&window_, text);
+void WindowBoardView::show_message(std::string_view title, std::string_view text) {
+    runtime::message(&window_, text, runtime::MessageIcon::Error, title);
 }
 
 std::int64_t WindowBoardView::monotonic_centiseconds() {

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_names.h"
 #include "app/window/language_follower.h"
 #include "app/window/main_window.h"
 #include "app/window/program_services.h"
 #include "app/window/window_fonts.h"
 #include "app/window/window_icons.h"
+#include "dialogs/message_box.h"
 #include "dialogs/system_language.h"
 
 namespace app::window {
@@ -45,6 +47,8 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
                        std::chrono::steady_clock::time_point started) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ReDiZi"));
+    QApplication::setDesktopFileName(QString::fromLatin1(
+        kDesktopEntryName.data(), static_cast<qsizetype>(kDesktopEntryName.size())));
     QApplication::setWindowIcon(program_icon());
     QApplication::setFont(window_font(program.global));
 
@@ -54,11 +58,14 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     LanguageFollower follower;
     dialogs::LanguageModule language(
         program.options.program_folder,
-        {setting_texts, profile_texts, network, dialogs::system_primary_language(), &follower});
+        {setting_texts, profile_texts, network, dialogs::system_primary_language(), &follower},
+        // The user's own language files and templates live beside the settings.
+        program.location.settings_folder);
     follower.follow(language);
     language.InitLanguages(true);
     language.set_command_line_language(program.options.language);
     language.SelectLanguage(0);
+    dialogs::InstallMessageBox(language, false);
     DesktopPages pages;
     dialogs::HelpLinks help(language, network, pages);
 
@@ -68,6 +75,7 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     if (std::getenv("REDIZI_QUIT_AFTER_SHOW") != nullptr) window.installEventFilter(&first_paint);
     window.open();
     const int status = QApplication::exec();
+    dialogs::RemoveMessageBox();
     language.FreeLanguages();
     return status != 0 ? status : window.exit_code();
 }

@@ -127,6 +127,18 @@ TEST_F(ApplySkinTest, OneControlAloneIsTreated) {
     EXPECT_FALSE(radio_->testAttribute(Qt::WA_SetCursor));
 }
 
+TEST_F(ApplySkinTest, DisabledButtonsKeepADimmerTextInEverySkin) {
+    text_button_->setEnabled(false);
+    for (const char* image : {"~blue.gif", "~index_15.gif"}) {
+        set_current_skin(image);
+        ApplySkin(window_);
+        const QPalette& palette = text_button_->palette();
+        EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                  palette.color(QPalette::Active, QPalette::ButtonText))
+            << image;
+    }
+}
+
 TEST_F(ApplySkinTest, NoTooltipsWhileShowTipIsOff) {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));

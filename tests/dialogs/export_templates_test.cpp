@@ -18,6 +18,25 @@ class ExportTemplates : public ::testing::Test {
     std::vector<ExportTemplate> build() { return build_template_list(folder.path(), profiles); }
 };
 
+// The user's own template folder is searched too; a template of the same name
+// takes the place of the program folder's, with its own settings file.
+TEST_F(ExportTemplates, UsersOwnTemplatesJoinAndReplaceTheProgramFolders) {
+    const TempFolder user;
+    folder.write("TEMPLATE/Web.tpl", "");
+    folder.write("TEMPLATE/Line.tpl", "");
+    user.write("Template/web.TPL", "");
+    user.write("Template/Card.tpl", "");
+
+    const std::vector<ExportTemplate> templates =
+        build_template_list(folder.path(), profiles, user.path());
+    ASSERT_EQ(templates.size(), 3u);
+    EXPECT_EQ(templates[0].TemplatePath, user.path() / "Template" / "Card.tpl");
+    EXPECT_EQ(templates[1].TemplatePath, folder.path() / "TEMPLATE" / "Line.tpl");
+    EXPECT_EQ(templates[2].TemplatePath, user.path() / "Template" / "web.TPL");
+    EXPECT_EQ(templates[2].SettingsPath, user.path() / "Template" / "web.exp");
+    EXPECT_EQ(build_template_list(folder.path(), profiles, folder.path()).size(), 2u);
+}
+
 TEST_F(ExportTemplates, PlacedTemplatesComeFirstThenTheRestByLowerCaseFileName) {
     for (const char* name : {"Web.tpl", "csv.tpl", "Alpha.tpl", "Plain.TPL", "note.txt"}) {
         folder.write(std::filesystem::path("TEMPLATE") / name, "");

@@ -104,6 +104,29 @@ TEST(BuildLanguageList, FileWhoseLanguageIsEnglishBecomesTheEnglishEntry) {
     EXPECT_EQ(list[1].LowerName, "english");
 }
 
+// An installed program's shared folder beside the user's own: the user's file
+// of a language takes the place of the shared one, in any case of its name.
+TEST(BuildLanguageList, UsersOwnFilesJoinAndReplaceTheProgramFoldersFiles) {
+    const TempFolder program;
+    const TempFolder user;
+    program.write("English.lng", "BtnOk=Ok\r\n");
+    program.write("Svenska.lng", "LangID=sv\r\n");
+    program.write("Dansk.lng", "LangID=da\r\n");
+    user.write("svenska.lng", "LangID=sv\r\nLanguage=Svenska\r\n");
+    user.write("Suomi.lng", "LangID=fi\r\n");
+
+    const std::vector<LanguageEntry> list = build_language_list(program.path(), user.path());
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list[1].FilePath, program.path() / "English.lng");
+    EXPECT_EQ(list[3].FilePath, program.path() / "Dansk.lng");
+    EXPECT_EQ(list[4].FilePath, user.path() / "Suomi.lng");
+    EXPECT_EQ(list[5].FilePath, user.path() / "svenska.lng");
+
+    // The same folder twice (a portable copy keeps its settings beside the
+    // program) lists each file once.
+    EXPECT_EQ(build_language_list(program.path(), program.path() / ".").size(), 5u);
+}
+
 TEST(BuildLanguageList, NamesAreCutTo24Characters) {
     const TempFolder folder;
     folder.write("Long.lng", "Language=" + std::string(40, 'L') + "\r\n");

@@ -29,6 +29,49 @@ TEST(FolderWithoutSeparator, DropsTrailingSeparatorsButKeepsTheRoot) {
     EXPECT_EQ(utility::folder_without_separator("/"), "/");
 }
 
+// A build tree or portable copy keeps its files beside the program; an
+// installed program finds them through the relative path from bin/.
+class CompanionFolder : public testing::Test {
+  protected:
+    CompanionFolder() {
+        std::filesystem::create_directories(folder_ / "usr" / "bin");
+        std::filesystem::create_directories(folder_ / "usr" / "share" / "redizi");
+    }
+    std::filesystem::path bin() const { return folder_ / "usr" / "bin" / ""; }
+    std::filesystem::path share() const { return folder_ / "usr" / "share" / "redizi" / ""; }
+    std::filesystem::path find(const std::filesystem::path& relative) const {
+        return utility::companion_folder(bin(), relative, {"ReDiZi.cfg", "TEMPLATE", "Help"});
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(CompanionFolder, InstalledProgramFindsTheSharedFolder) {
+    EXPECT_EQ(find("../share/redizi"), share());
+    EXPECT_EQ(find("../share/redizi/"), share());
+}
+
+TEST_F(CompanionFolder, AMarkerInAnyCaseKeepsTheProgramsOwnFolder) {
+    for (const char* marker : {"redizi.cfg", "Template", "help"}) {
+        TempFolder copy;
+        std::filesystem::create_directories(copy / "bin");
+        std::filesystem::create_directories(copy / "share" / "redizi");
+        write_file(copy / "bin" / marker, "");
+        const std::filesystem::path own = copy / "bin" / "";
+        EXPECT_EQ(
+            utility::companion_folder(own, "../share/redizi", {"ReDiZi.cfg", "TEMPLATE", "Help"}),
+            own)
+            << marker;
+    }
+}
+
+TEST_F(CompanionFolder, WithoutTheSharedFolderTheOwnFolderServes) {
+    EXPECT_EQ(find("../share/missing"), bin());
+    write_file(folder_ / "usr" / "share" / "file", "");
+    EXPECT_EQ(find("../share/file"), bin());
+    EXPECT_EQ(find(""), bin());
+}
+
 TEST(FindExecutable, MatchesNamesWithoutRegardToCase) {
     TempFolder folder;
     write_script(folder / "ReDiZi", "");

@@ -149,16 +149,14 @@ TEST_F(MainWindowCommandsTest, ALongInformationIsShownWholeUnderTheBoard) {
         program.settings().write("Options", "CurLanguage", language);
         WindowProgram restarted(user_);
         auto window = open_window(restarted);
-        answer_menu(1);  // the empty puzzle explains how to finish it
-        QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
-        window->timer_tick();
+        new_puzzle_from_menu(*window, 7);  // " - Super Sudoku - Please wait ..."
         const QLabel* line = window->controls().string_info();
         ASSERT_TRUE(line->isVisible()) << language;
 
         const QString text = line->text();
         EXPECT_EQ(text.toStdString(), text.trimmed().toStdString());  // no blank first line
-        EXPECT_TRUE(text.contains(QStringLiteral("Complete")) ||
-                    text.contains(QStringLiteral("Fertig")))
+        EXPECT_TRUE(text.contains(QStringLiteral("Please wait")) ||
+                    text.contains(QStringLiteral("Bitte warten")))
             << text.toStdString();
         const QRect room = line->contentsRect().adjusted(line->indent(), 0, 0, 0);
         const QRect needed = line->fontMetrics().boundingRect(
@@ -174,6 +172,8 @@ TEST_F(MainWindowCommandsTest, ALongInformationIsShownWholeUnderTheBoard) {
                       ->text(QAccessible::Name)
                       .toStdString(),
                   text.toStdString());
+        window->press(control::kOk);  // Cancel
+        ASSERT_TRUE(wait_idle(*window));
     }
 }
 

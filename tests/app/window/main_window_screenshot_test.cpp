@@ -45,12 +45,12 @@ TEST_F(MainWindowScreenshot, WhileALongGenerationRuns) {
     ASSERT_TRUE(wait_idle(*window));
 }
 
-TEST_F(MainWindowScreenshot, AnEmptyPuzzleWithItsInformationLine) {
+TEST_F(MainWindowScreenshot, AnEmptyPuzzleToTypeIn) {
     auto window = open_window(program_);
     answer_menu(1);
     QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
     window->timer_tick();
-    ASSERT_TRUE(window->controls().string_info()->isVisible());
+    ASSERT_TRUE(window->edit_mode());
     save(*window, QStringLiteral("main_window_empty_puzzle.png"));
 }
 

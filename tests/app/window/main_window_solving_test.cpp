@@ -36,12 +36,12 @@ constexpr std::string_view kXWingAfterASingle =
 class MainWindowSolvingTest : public test_support::WindowTest {
   protected:
     MainWindowSolvingTest() {
-        runtime::set_message_hook([this](const runtime::MessageRequest& request) {
+        previous_hook_ = runtime::set_message_hook([this](const runtime::MessageRequest& request) {
             messages_.push_back(request);
             return runtime::message_button::kOk;
         });
     }
-    ~MainWindowSolvingTest() override { runtime::set_message_hook({}); }
+    ~MainWindowSolvingTest() override { runtime::set_message_hook(previous_hook_); }
 
     // The puzzle typed in (pasted) in edit mode.
     static void enter(MainWindow& window, std::string_view puzzle) {
@@ -90,6 +90,7 @@ class MainWindowSolvingTest : public test_support::WindowTest {
     }
 
     std::vector<runtime::MessageRequest> messages_;
+    runtime::MessageHook previous_hook_;
 };
 
 TEST_F(MainWindowSolvingTest, CheckCountsTheSolutionsOfEachPuzzle) {

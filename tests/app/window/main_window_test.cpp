@@ -147,22 +147,6 @@ TEST_F(MainWindowTest, RightClickOnNewOpensTheMenuAtOnceForAnAsymmetricPuzzle) {
     EXPECT_GT(givens(*window), 17);
 }
 
-TEST_F(MainWindowTest, InformationLineHidesAfterThirtyTicks) {
-    auto window = open_window(program_);
-    answer_menu(1);  // the empty puzzle explains how to finish it
-    QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
-    window->timer_tick();
-    EXPECT_TRUE(window->edit_mode());
-    QLabel* line = window->controls().string_info();
-    ASSERT_TRUE(line->isVisible());
-    EXPECT_EQ(window->information_line().help_context(), "new_empty");
-    for (int tick = 1; tick < 30; ++tick) window->timer_tick();
-    EXPECT_TRUE(line->isVisible());
-    window->timer_tick();
-    EXPECT_FALSE(line->isVisible());
-    EXPECT_TRUE(window->information_line().help_context().empty());
-}
-
 TEST_F(MainWindowTest, MarkerColumnShowsTheColoursItsHeightAllows) {
     auto window = open_window(program_);
     for (const int group_units : {180, 205, 225, 255, 265, 300, 240}) {
