@@ -10,7 +10,9 @@
 #include "app/engine_generation.h"
 #include "app/window/generation_worker.h"
 #include "app/window/later_commands.h"
+#include "app/window/solver_worker.h"
 #include "app/window/window_batch.h"
+#include "app/window/window_board.h"
 #include "app/window/window_board_view.h"
 #include "app/window/window_fonts.h"
 #include "board/view/board_widget.h"
@@ -33,8 +35,9 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     board_view_ = std::make_unique<WindowBoardView>(*this, *board_widget_);
     switches_.mouse_wheel = services_.global.mouse_wheel;
     switches_.mark_givens = marks_original_givens(services_.settings);
-    board_ = std::make_unique<board::Board>(
-        *board_view_, board::PuzzleBlocks{val_, puzzle_, strikeouts_}, switches_);
+    board_ = std::make_unique<WindowBoard>(
+        *board_view_, board::PuzzleBlocks{val_, puzzle_, strikeouts_}, switches_,
+        [this](bool cell_changed) { completion_check(cell_changed); });
     board_widget_->set_board(board_.get());
     connect(board_widget_, &board_view::BoardWidget::key_passed, this, &MainWindow::key_from_board);
     board_->InitBoard();
@@ -52,6 +55,7 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     symmetric_ = true;
     board_->SetMaxUndo(read_max_undo(services_.settings));
     worker_ = std::make_unique<GenerationWorker>(worker_state_, clock_seed());
+    solver_ = std::make_unique<SolverWorker>(worker_state_);
 
     apply_skin();
     apply_texts();  // also the caption and the minimum size
@@ -74,9 +78,11 @@ MainWindow::~MainWindow() {
     board_widget_ = nullptr;
     batch_.reset();
     worker_.reset();  // stops and joins a job still at work
+    solver_.reset();
 }
 
 int MainWindow::exit_code() const {
+    if (check_and_close_) return checked_valid_ ? 0 : 1;
     if (batch_ == nullptr) return 0;
     const BatchSummary& summary = batch_->summary();
     if (summary.interrupted_by != 0)
@@ -104,8 +110,7 @@ void MainWindow::open(Qt::KeyboardModifiers held) {
             return;
         }
         if (services_.options.batch_count == -1) {
-            // The silent check of a puzzle file comes with the solver jobs.
-            later_command(control::kOk, false);
+            check_file_and_close();
             return;
         }
         back_to_idle();

@@ -11,7 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "app/completion_check.h"
+#include "app/hint_texts.h"
 #include "app/settings_keys.h"
+#include "app/solver_job.h"
 #include "app/start_options.h"
 #include "app/window/information_line.h"
 #include "app/window/skin.h"
@@ -33,6 +36,8 @@ class BoardWidget;
 namespace app::window {
 
 class GenerationWorker;
+class SolverWorker;
+struct SolverOutcome;
 class WindowBatch;
 class WindowBoardView;
 
@@ -74,7 +79,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     bool edit_mode() const;
     QTimer& timer() { return timer_; }
     // The exit code the program ends with: 128 + the signal that interrupted a
-    // batch, 1 when a batch puzzle could not be generated or written, 0 otherwise.
+    // batch; 1 when a batch puzzle could not be generated or written, or when
+    // the check of a batch count of -1 did not find a valid grid; 0 otherwise.
     int exit_code() const;
 
   protected:
@@ -140,6 +146,29 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     void on_completed_shown() override;
     void restore_ok_button_text() override;
 
+    // Solve, Complete, Check, Info and the completion check
+    // (main_window_solving.cpp).
+    void solve_or_complete();
+    void check_puzzle();
+    void puzzle_information();
+    bool start_solver_command(SolverMode mode);
+    bool start_solver(SolverMode mode);
+    // The solver's end (its 2099); false when no solver job has ended.
+    bool finish_solver();
+    void apply_solver_outcome(const SolverOutcome& outcome);
+    void take_solution(SolverMode mode, const SolverResult& result);
+    void completion_check(bool cell_changed);
+    // A batch count of -1: the output file's puzzle is checked silently and
+    // the window closes.
+    void check_file_and_close();
+    void show_notice(dialogs::LangKey key, std::int64_t argument, NoticeIcon icon);
+
+    // Hint, Solve next step and Fill naked singles (main_window_hints.cpp).
+    void hint(bool apply);
+    void fill_naked_singles();
+    void solve_next_menu();
+    void show_hint_message(const HintMessage& message);
+
     // Menus and small windows (main_window_menus.cpp).
     void defer_menu(int number);
     void show_pending_menu(int number);
@@ -172,6 +201,17 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     std::unique_ptr<board::Board> board_;
     WorkerState worker_state_;
     std::unique_ptr<GenerationWorker> worker_;
+    std::unique_ptr<SolverWorker> solver_;
+    CompletionCheck completion_;
+    // The running silent check congratulates when the grid is valid.
+    bool congratulate_ = false;
+    // The solver's result or the checked file is being put on the board: no
+    // completion check of its own.
+    bool suppress_completion_check_ = false;
+    // A start with a batch count of -1: the window checks its board and
+    // closes; the exit status tells whether the grid was valid.
+    bool check_and_close_ = false;
+    bool checked_valid_ = false;
     std::unique_ptr<WindowBatch> batch_;
     InformationLine information_;
     QTimer timer_;

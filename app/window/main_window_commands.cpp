@@ -117,6 +117,21 @@ void MainWindow::run_command(int number, bool right) {
         case control::kNew:
             new_puzzle_menu(!right, !right);
             return;
+        case control::kOk:
+            solve_or_complete();
+            return;
+        case control::kTest:
+            right ? puzzle_information() : check_puzzle();
+            return;
+        case control::kInfo:
+            puzzle_information();
+            return;
+        case control::kHint:
+            hint(false);
+            return;
+        case control::kSolveNext:
+            right ? defer_menu(number) : hint(true);
+            return;
         case control::kClose:
             request_shut_down();
             return;
@@ -180,6 +195,7 @@ void MainWindow::hide_information() {
     if (!information_.visible() && !controls_->string_info()->isVisible()) return;
     information_.hide();
     controls_->string_info()->hide();
+    show_information_colours(false);  // a hint's red or yellow is its own
 }
 
 void MainWindow::follow_clipboard() {

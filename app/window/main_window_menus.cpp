@@ -50,6 +50,9 @@ void MainWindow::show_pending_menu(int number) {
         case control::kHelpMenu:
             help_menu();
             return;
+        case control::kSolveNext:
+            solve_next_menu();
+            return;
         default:
             later_command(number, false);
             return;

@@ -11,6 +11,7 @@
 #include "app/window/main_window.h"
 #include "app/window/new_puzzle_menu.h"
 #include "app/window/puzzle_handover.h"
+#include "app/window/solver_worker.h"
 #include "app/window/window_batch.h"
 #include "board/text_fields.h"
 #include "board/view/board_widget.h"
@@ -136,6 +137,7 @@ bool MainWindow::start_generation(int level, bool from_batch) {
     // The window's own pointer, not an override: the OK button keeps its hand.
     setCursor(Qt::BusyCursor);
     board_->Snapshot();
+    completion_.mark_reported();
     controls_->progress()->setValue(0);
     puzzle_.MODUS &= ~board::kEditMode;
     board_->ClockCommand(board::clock_command::kReset);
@@ -163,6 +165,8 @@ void MainWindow::on_progress(int value) {
 
 void MainWindow::on_work_done() {
     controls_->progress()->setValue(100);
+    // The solver's result waits for its end (finish_solver).
+    if (solver_->active()) return;
     if (batch_ == nullptr || !batch_->active()) {
         if (const auto result = worker_->take_result()) {
             const std::string title(board::field_text(val_.CAPTION));
@@ -183,6 +187,7 @@ void MainWindow::on_work_done() {
 }
 
 void MainWindow::on_finished() {
+    if (finish_solver()) return;
     // A late finish of an earlier job must not end the one that runs now.
     if (!worker_->finish()) return;
     if (batch_ != nullptr && batch_->active()) {
@@ -222,12 +227,12 @@ void MainWindow::cancel_worker() {
     if (batch_ != nullptr && batch_->active()) batch_->stop();
 }
 
-// The silent check, window events and the play list come with the solver
-// jobs and the play list.
+// The silent check found the grid wrong: its error beep, and back to idle.
 void MainWindow::on_check_failed() {
-    later_command(control::kTest, false);
+    finish_solver();
 }
 
+// The play list's events come with the play list.
 void MainWindow::on_window_event(int) {}
 
 void MainWindow::on_completed_shown() {}

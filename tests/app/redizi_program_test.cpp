@@ -206,6 +206,31 @@ TEST_F(ReDiZiProgram, BatchOnAFreshMachineAppendsThreePuzzlesBesideTheProgram) {
     EXPECT_EQ(solutions_of(more[3].grid), 1);
 }
 
+// A count of -1 checks the grid of the /f: file silently and ends.
+TEST_F(ReDiZiProgram, CountMinusOneChecksTheGridOfTheFileAndEnds) {
+    const std::string solved =
+        "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    struct Case {
+        std::string text;
+        int status;
+        bool too_many_solutions;
+    };
+    for (const Case& c :
+         {Case{solved, 0, false}, Case{"354678912" + solved.substr(9), 1, false},  // full but wrong
+          Case{solved.substr(0, 14) + std::string(67, '.'), 1, true}}) {
+        write_file(program() / "grid.txt", c.text + "\r\n");
+        const ProgramRun result = run("/c:-1 /f:grid.txt");
+        EXPECT_EQ(result.status, c.status) << c.text << "\n" << result.errors;
+        EXPECT_EQ(result.errors.find("To many solutions") != std::string::npos,
+                  c.too_many_solutions)
+            << result.errors;
+    }
+    // No file at all: the empty board has too many solutions.
+    const ProgramRun missing = run("/c:-1 /f:none.txt");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.errors.find("To many solutions"), std::string::npos) << missing.errors;
+}
+
 TEST_F(ReDiZiProgram, CountWithNothingAfterTheColonRunsNoBatch) {
     // Without a batch the window opens: end it once it is shown.
     user_.set("REDIZI_QUIT_AFTER_SHOW", "1");
