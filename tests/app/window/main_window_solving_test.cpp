@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/window/main_window.h"
+#include "app/window/worker_messages.h"
 #include "board/text_fields.h"
 #include "runtime/message_hook.h"
+#include "runtime/window_messages.h"
 #include "tests/app/solver_fixtures.h"
 #include "tests/app/window/window_fixture.h"
 #include "tests/support/data_sets.h"
@@ -26,6 +28,10 @@ constexpr std::string_view kSergHundredAndOne =
 // Easter Monster: no technique of the hint service finds a step.
 constexpr std::string_view kBeyondEveryTechnique =
     "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1";
+// The slowest Info of the data sets (forum-hardest-1106, line 366): about
+// 0.1 s of rating, the longest a person waits for one of these jobs.
+constexpr std::string_view kSlowestInfo =
+    "1...5......7..9.3...9..754...4..3.7..6........9.8........79..2......24.3..2......";
 // Cell 9 has no candidate left: its row holds 1-8, its column the 9.
 constexpr std::string_view kCellWithoutCandidates =
     "12345678.........9...............................................................";
@@ -299,6 +305,47 @@ TEST_F(MainWindowSolvingTest, WhileASolveRunsOnlyCancelCandidatesAndCloseAnswer)
     EXPECT_TRUE(messages_.empty());  // a cancelled solve shows nothing
     EXPECT_EQ(window->board().val().V, before.V);
     EXPECT_EQ(window->controls().button(control::kOk)->text(), "Solve");
+}
+
+// Holds the worker's end back until the board has painted while the window
+// is busy, then lets it through: the job may end at any moment, and the
+// question is only whether the window answers meanwhile.
+class PaintsBeforeTheEnd : public QObject {
+  public:
+    PaintsBeforeTheEnd(MainWindow& window) : window_(window) {
+        window.installEventFilter(this);
+        window.board_widget().installEventFilter(this);
+    }
+    int paints_while_busy = 0;
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == &window_.board_widget() && event->type() == QEvent::Paint && window_.busy())
+            ++paints_while_busy;
+        const runtime::WindowMessage* message = runtime::WindowMessageEvent::message_of(event);
+        if (target != &window_ || message == nullptr || message->message != kMsgWorkerFinished ||
+            paints_while_busy > 0)
+            return false;
+        runtime::post_message(&window_, *message);  // again, until a paint came
+        return true;
+    }
+
+  private:
+    MainWindow& window_;
+};
+
+TEST_F(MainWindowSolvingTest, TheBoardRepaintsWhileTheLongestJobOfTheDataSetsRuns) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    enter(*window, kSlowestInfo);
+    PaintsBeforeTheEnd recorder(*window);
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    ASSERT_TRUE(window->busy());  // a job run on the main thread would have ended here
+    window->board_widget().update();
+    ASSERT_TRUE(wait_idle(*window));
+    EXPECT_GT(recorder.paints_while_busy, 0);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].text.find("Found solutions: 1"), std::string::npos) << messages_[0].text;
 }
 
 TEST_F(MainWindowSolvingTest, AHintOnAnInsolubleGridIsRedAndChangesNothing) {
