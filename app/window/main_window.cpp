@@ -152,6 +152,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const bool by_escape = std::exchange(closing_by_escape_, false);
     const bool shut_down = std::exchange(shutting_down_, false);
     event->ignore();
+    if (information_window_ != nullptr) {  // the open information window closes instead
+        information_window_->close();
+        return;
+    }
     if (busy()) {
         const CloseDecision decision = worker_state_.on_system_close();
         if (decision.action == CloseDecision::Action::EndProgram) {

@@ -157,6 +157,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     bool finish_solver();
     void apply_solver_outcome(const SolverOutcome& outcome);
     void take_solution(SolverMode mode, const SolverResult& result);
+    // Info's result, in the modal information window.
+    void show_puzzle_information(const SolverResult& result);
     void completion_check(bool cell_changed);
     // A batch count of -1: the output file's puzzle is checked silently and
     // the window closes.
@@ -212,6 +214,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     // closes; the exit status tells whether the grid was valid.
     bool check_and_close_ = false;
     bool checked_valid_ = false;
+    // While it is open, a close request closes it instead of the program.
+    QWidget* information_window_ = nullptr;
     std::unique_ptr<WindowBatch> batch_;
     InformationLine information_;
     QTimer timer_;

@@ -7,12 +7,12 @@
 
 #include "app/window/later_commands.h"
 #include "app/window/main_window.h"
-#include "app/window/puzzle_information.h"
 #include "app/window/solver_worker.h"
 #include "app/window/window_batch.h"
 #include "board/puzzle_file.h"
 #include "board/text_fields.h"
 #include "board/view/board_widget.h"
+#include "dialogs/puzzle_information_window.h"
 #include "runtime/beep.h"
 #include "runtime/message_hook.h"
 #include "runtime/window_messages.h"
@@ -111,13 +111,20 @@ void MainWindow::apply_solver_outcome(const SolverOutcome& outcome) {
     if (verdict.clear_solution)
         for (int k = 1; k <= board::kCells; ++k) puzzle_.ORG[k] = 0;
     sound(verdict.sound);
-    if (verdict.show_statistics)
-        show_puzzle_information(this, services_.language, outcome.result.stats,
-                                outcome.result.filled, outcome.result.milliseconds);
+    if (verdict.show_statistics) show_puzzle_information(outcome.result);
     if (!verdict.message) return;
     const bool completed = *verdict.message == LangKey::Completed;
     show_notice(*verdict.message, completed ? val_.DWTIME.get() : verdict.argument, verdict.icon);
     if (completed) runtime::post_message(this, {kMsgCompletedShown, 0, 0});
+}
+
+void MainWindow::show_puzzle_information(const SolverResult& result) {
+    dialogs::PuzzleInformationWindow window(
+        this, {services_.language, services_.help, services_.settings}, result.stats,
+        result.filled);
+    information_window_ = &window;
+    window.exec();
+    information_window_ = nullptr;
 }
 
 void MainWindow::take_solution(SolverMode mode, const SolverResult& result) {

@@ -2,14 +2,20 @@
 // as a person uses them: clicks and keys on the window, messages recorded.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/window/main_window.h"
 #include "app/window/worker_messages.h"
 #include "board/text_fields.h"
+#include "dialogs/puzzle_information_window.h"
 #include "runtime/message_hook.h"
 #include "runtime/window_messages.h"
 #include "tests/app/solver_fixtures.h"
@@ -48,6 +54,24 @@ class MainWindowSolvingTest : public test_support::WindowTest {
         });
     }
     ~MainWindowSolvingTest() override { runtime::set_message_hook(previous_hook_); }
+
+    // Information windows are answered by `on_information_` (by default: their
+    // caption and text recorded, then closed) while the test lets events run.
+    void SetUp() override {
+        information_watch_.setInterval(5);
+        QObject::connect(&information_watch_, &QTimer::timeout, [this] {
+            auto* window =
+                dynamic_cast<dialogs::PuzzleInformationWindow*>(QApplication::activeModalWidget());
+            if (window != nullptr && window->isVisible()) on_information_(*window);
+        });
+        information_watch_.start();
+    }
+
+    void record_and_close(dialogs::PuzzleInformationWindow& window) {
+        informations_.push_back(
+            {window.windowTitle().toStdString(), window.text()->toPlainText().toStdString()});
+        window.close_button()->click();
+    }
 
     // The puzzle typed in (pasted) in edit mode.
     static void enter(MainWindow& window, std::string_view puzzle) {
@@ -97,6 +121,13 @@ class MainWindowSolvingTest : public test_support::WindowTest {
 
     std::vector<runtime::MessageRequest> messages_;
     runtime::MessageHook previous_hook_;
+    struct SeenInformation {
+        std::string caption, text;
+    };
+    std::vector<SeenInformation> informations_;
+    std::function<void(dialogs::PuzzleInformationWindow&)> on_information_ =
+        [this](dialogs::PuzzleInformationWindow& window) { record_and_close(window); };
+    QTimer information_watch_;
 };
 
 TEST_F(MainWindowSolvingTest, CheckCountsTheSolutionsOfEachPuzzle) {
@@ -265,18 +296,38 @@ TEST_F(MainWindowSolvingTest, InfoHandsTheStatisticsToThePuzzleInformation) {
     enter(*window, test_support::kUniquePuzzle);
     QTest::keyClick(window.get(), Qt::Key_F3);
     ASSERT_TRUE(wait_idle(*window));
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].caption, "Info");
-    EXPECT_NE(messages_[0].text.find("Found solutions: 1\t'Very Easy'"), std::string::npos)
-        << messages_[0].text;
-    EXPECT_NE(messages_[0].text.find("Fields\t30 (81)"), std::string::npos);
+    ASSERT_EQ(informations_.size(), 1u);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(informations_[0].caption, "Info");
+    EXPECT_NE(informations_[0].text.find("Found solutions: 1\t'Very Easy'"), std::string::npos)
+        << informations_[0].text;
+    EXPECT_NE(informations_[0].text.find("Fields\t30 (81)"), std::string::npos);
 
     // A right click on Check is the same.
-    messages_.clear();
     QTest::mouseClick(window->controls().button(control::kTest), Qt::RightButton);
     ASSERT_TRUE(wait_idle(*window));
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].caption, "Info");
+    ASSERT_EQ(informations_.size(), 2u);
+    EXPECT_EQ(informations_[1].text, informations_[0].text);
+}
+
+TEST_F(MainWindowSolvingTest, AskingTheMainWindowToCloseClosesTheInformationWindowInstead) {
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    enter(*window, test_support::kUniquePuzzle);
+    int seen = 0;
+    on_information_ = [&](dialogs::PuzzleInformationWindow& information) {
+        if (++seen == 1)
+            window->close();  // the close box of the main window
+        else
+            record_and_close(information);
+    };
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    ASSERT_TRUE(wait_idle(*window));
+    QTest::qWait(50);
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(informations_.empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainWindowSolvingTest, WhileASolveRunsOnlyCancelCandidatesAndCloseAnswer) {
@@ -344,8 +395,9 @@ TEST_F(MainWindowSolvingTest, TheBoardRepaintsWhileTheLongestJobOfTheDataSetsRun
     window->board_widget().update();
     ASSERT_TRUE(wait_idle(*window));
     EXPECT_GT(recorder.paints_while_busy, 0);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_NE(messages_[0].text.find("Found solutions: 1"), std::string::npos) << messages_[0].text;
+    ASSERT_EQ(informations_.size(), 1u);
+    EXPECT_NE(informations_[0].text.find("Found solutions: 1"), std::string::npos)
+        << informations_[0].text;
 }
 
 TEST_F(MainWindowSolvingTest, AHintOnAnInsolubleGridIsRedAndChangesNothing) {

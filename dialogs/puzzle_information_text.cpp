@@ -1,15 +1,10 @@
-#include "app/window/puzzle_information.h"
+#include "dialogs/puzzle_information_text.h"
 
 #include <utility>
 
-#include "runtime/beep.h"
-#include "runtime/message_hook.h"
-
-namespace app::window {
+namespace dialogs {
 
 namespace {
-
-using dialogs::LangKey;
 
 // The techniques in the order the information lists them (xy_wing before
 // jellyfish, unlike the statistics record).
@@ -33,8 +28,8 @@ constexpr std::pair<LangKey, std::int32_t engine::SolveStats::*> kTechniqueLines
 
 }  // namespace
 
-std::string puzzle_information_text(const dialogs::LanguageModule& language,
-                                    const engine::SolveStats& stats, int filled) {
+std::string puzzle_information_text(const LanguageModule& language, const engine::SolveStats& stats,
+                                    int filled) {
     std::string text =
         "\r\n  " + language.GetLangText(LangKey::Results, {}, std::int64_t{stats.solutions});
     if (stats.solutions == 1) {
@@ -51,20 +46,8 @@ std::string puzzle_information_text(const dialogs::LanguageModule& language,
     }
     text += "\r\n\r\n  " + language.GetLangText(LangKey::Fields) + "\t" + std::to_string(filled) +
             " (81)";
+    if (text.size() > kInformationTextLimit) text.resize(kInformationTextLimit);
     return text;
 }
 
-void show_puzzle_information(QWidget* parent, const dialogs::LanguageModule& language,
-                             const engine::SolveStats& stats, int filled,
-                             std::int64_t milliseconds) {
-    runtime::beep(stats.solutions == 1 ? runtime::Beep::Default : runtime::Beep::Error);
-    runtime::MessageRequest request;
-    request.text = puzzle_information_text(language, stats, filled) + "\r\n\r\n  " +
-                   std::to_string(milliseconds) + " ms";
-    request.caption = language.GetLangText(LangKey::Information);
-    request.icon = runtime::MessageIcon::Information;
-    request.parent = parent;
-    runtime::message(request);
-}
-
-}  // namespace app::window
+}  // namespace dialogs
