@@ -136,7 +136,7 @@ void MainWindow::run_command(int number, bool right) {
             request_shut_down();
             return;
         default:
-            later_command(number, right);
+            if (!file_command(number, right)) later_command(number, right);
             return;
     }
 }
