@@ -12,6 +12,7 @@
 #include "board/text_fields.h"
 #include "utility/ascii_case.h"
 #include "utility/atomic_file.h"
+#include "utility/windows_1252.h"
 
 namespace app {
 
@@ -83,9 +84,14 @@ std::string_view file_name_part(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::string caption_of_opened_file(std::string_view path) {
+std::string file_name_text(std::string_view path) {
     const std::string_view name = file_name_part(path);
-    return name.size() <= 4 ? std::string{} : std::string(name.substr(0, name.size() - 4));
+    return utility::utf8_to_windows_1252(name).value_or(std::string(name));
+}
+
+std::string caption_of_opened_file(std::string_view path) {
+    const std::string name = file_name_text(path);
+    return name.size() <= 4 ? std::string{} : name.substr(0, name.size() - 4);
 }
 
 bool read_puzzle_bytes(const std::string& path, std::string& bytes) {
@@ -137,7 +143,7 @@ std::size_t write_puzzle(PuzzleWrite& request, board::PuzzleBlocks blocks,
     if (!text) {
         if (!ends_with_ignoring_case(path, ".sdk")) path += ".sdk";
         if (!board::is_edit_mode(blocks.puzzle) && board::field_text(val.CAPTION).empty())
-            board::set_field_text(val.CAPTION, board::caption_from_file_name(path));
+            board::set_field_text(val.CAPTION, board::caption_from_file_name(file_name_text(path)));
         std::error_code ignored;
         if (std::filesystem::exists(path, ignored) && is_write_protected(path))
             return refuse(path, true, hooks);

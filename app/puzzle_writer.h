@@ -61,6 +61,10 @@ bool read_puzzle_bytes(const std::string& path, std::string& bytes);
 // The name after the last "/".
 std::string_view file_name_part(std::string_view path);
 
+// The name part of a path (file-system bytes) as the puzzle's fields hold
+// text: Windows-1252, or the bytes as they are when they are no UTF-8 of it.
+std::string file_name_text(std::string_view path);
+
 // The caption an opened file without one takes: its name less the last four
 // characters (nothing for a name that short).
 std::string caption_of_opened_file(std::string_view path);

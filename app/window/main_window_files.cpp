@@ -179,9 +179,9 @@ bool MainWindow::load_puzzle(const std::string& path) {
         return false;
     }
     std::string name(working ? services_.settings.read_text(kSettings, "CurFilename")
-                             : std::string(file_name_part(path)));
+                             : file_name_text(path));
     if (name == kWorkingPuzzleName)
-        name = file_name_part(services_.settings.read_text(kSettings, "CurFile"));
+        name = file_name_text(services_.settings.read_text(kSettings, "CurFile"));
     board::set_field_text(puzzle_.FILENAME, name);
     take_loaded_puzzle(old_val, old_puzzle, old_strikeouts);
     if (result.newer_version) offer_newer_program();
@@ -310,7 +310,7 @@ void MainWindow::save_puzzle() {
         write.name = choice->path;
         if (write_puzzle_file(write) != 0) {
             services_.settings.write(kSettings, "CurFile", write.name);
-            board::set_field_text(puzzle_.FILENAME, file_name_part(write.name));
+            board::set_field_text(puzzle_.FILENAME, file_name_text(write.name));
         }
         update_caption();
         show_time();

@@ -177,6 +177,8 @@ TEST(OpenedFileCaption, IsTheNameLessItsLastFourCharacters) {
     EXPECT_EQ(app::caption_of_opened_file("/x/a.txt"), "a");
     EXPECT_EQ(app::caption_of_opened_file("/x/abcd"), "");
     EXPECT_EQ(app::caption_of_opened_file("abcde"), "a");
+    // File-system names are UTF-8; captions hold Windows-1252.
+    EXPECT_EQ(app::caption_of_opened_file("/x/S\xC3\xB8.sdk"), "S\xF8");
 }
 
 }  // namespace
