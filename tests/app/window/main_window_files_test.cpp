@@ -376,10 +376,14 @@ TEST_F(MainWindowFilesTest, CopyFollowsCopyFormatAndRewritesABadOne) {
     auto window = open_window(program);
     play(*window);
     program.settings().write("Settings", "CopyFormat", "0");
-    window->press(control::kCopy);
+    QTest::mouseClick(window->controls().button(control::kCopy), Qt::LeftButton);
     const QString line = QGuiApplication::clipboard()->text();
     EXPECT_EQ(line.trimmed().size(), 81);  // the line and its CR LF
     EXPECT_TRUE(line.startsWith(QStringLiteral("534")));
+    // Ctrl+C on a cell is the board's copy: the framed form.
+    window->board().FocusCell(1, true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("+---+---+---+")));
     program.settings().write("Settings", "CopyFormat", "xml");
     window->press(control::kCopy);
     EXPECT_EQ(program.settings().read_text("Settings", "CopyFormat", "gone"), "");
