@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "app/batch_puzzle.h"
+#include "app/puzzle_writer.h"
 #include "app/start_options.h"
 #include "board/puzzle_file.h"
 #include "board/render_text.h"
@@ -16,8 +17,6 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kCreateError = "Error creating file:\r\n";
-constexpr std::string_view kReadOnlyError = " \r\nPuzzle is read only.";
 constexpr std::string_view kTemplateError = " \r\nThe template gives no text: ";
 constexpr std::string_view kBlankLine = "\r\n\r\n";
 
@@ -60,25 +59,6 @@ bool append_to_file(const std::string& path, std::string_view bytes) {
     if (descriptor < 0) return false;
     const bool written = write_all(descriptor, bytes);
     return ::close(descriptor) == 0 && written;
-}
-
-// Whether an existing puzzle file carries the write-protect mark.
-bool is_write_protected(const std::string& path) {
-    std::string head;
-    const std::error_code error = utility::read_whole_file(path, head, board::kPuzzleFileSize);
-    if (error) {
-        // Larger files are read up to their first record.
-        if (error != std::errc::file_too_large) return false;
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) return false;
-        head.resize(board::kPuzzleFileSize);
-        const ssize_t got = ::read(descriptor, head.data(), head.size());
-        ::close(descriptor);
-        head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    }
-    board::VAL scratch{};
-    const int flags = board::ReadPuzzleFile(path, head, scratch, nullptr, nullptr, nullptr).code;
-    return (flags & board::kReadOnly) != 0;
 }
 
 BatchWriteResult write_native(std::string path, const board::VAL& val, const board::PUZZLE& puzzle,

@@ -166,23 +166,27 @@ void Board::Refresh(bool clear_hints) {
     Snapshot(true);
 }
 
+void clear_puzzle_blocks(VAL& val, PUZZLE& puzzle, STRIKEOUTS& strikeouts, bool keep_letter_mode) {
+    const bool letter_mode = keep_letter_mode && is_letter_mode(puzzle);
+    const std::int32_t show_tip = puzzle.SHOWTIP;
+    const CString32 font_face = val.FONTFACE;
+    const KeySequence symbols = val.KEYSEQUENCE;
+    val = VAL{};
+    puzzle = PUZZLE{};
+    for (LeLong& mask : puzzle.CURTIP) mask = kNewPuzzleCandidates;
+    for (LeLong& mask : puzzle.ORGTIP) mask = kNewPuzzleCandidates;
+    strikeouts = STRIKEOUTS{};
+    puzzle.MODUS = kEditMode | (letter_mode ? kLetterMode : 0);
+    puzzle.SHOWTIP = show_tip;
+    val.FONTFACE = font_face;
+    val.KEYSEQUENCE = symbols;
+}
+
 void Board::NewPuzzle(bool keep_letter_mode) {
     Snapshot(true);
     ClockCommand(clock_command::kReset);
     StoreCurrentPuzzleInUndo();
-    const bool letter_mode = keep_letter_mode && is_letter_mode(puzzle_);
-    const std::int32_t show_tip = puzzle_.SHOWTIP;
-    const CString32 font_face = val_.FONTFACE;
-    const KeySequence symbols = val_.KEYSEQUENCE;
-    val_ = VAL{};
-    puzzle_ = PUZZLE{};
-    for (LeLong& mask : puzzle_.CURTIP) mask = kNewPuzzleCandidates;
-    for (LeLong& mask : puzzle_.ORGTIP) mask = kNewPuzzleCandidates;
-    strikeouts_ = STRIKEOUTS{};
-    puzzle_.MODUS = kEditMode | (letter_mode ? kLetterMode : 0);
-    puzzle_.SHOWTIP = show_tip;
-    val_.FONTFACE = font_face;
-    val_.KEYSEQUENCE = symbols;
+    clear_puzzle_blocks(val_, puzzle_, strikeouts_, keep_letter_mode);
     ColourMark(selector::kRemoveColour, kNoColour);
     RecountValues();
     RecountGivens();

@@ -59,6 +59,10 @@ inline constexpr int kShowAll = 91;
 inline constexpr int kToggle = 96;
 }  // namespace candidate_command
 
+// The blocks of an empty puzzle in edit mode: the candidate switch, the font
+// face and the symbols stay, and letter mode with `keep_letter_mode`.
+void clear_puzzle_blocks(VAL& val, PUZZLE& puzzle, STRIKEOUTS& strikeouts, bool keep_letter_mode);
+
 // Clock commands.
 namespace clock_command {
 inline constexpr int kReset = 0;

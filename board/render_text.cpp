@@ -87,8 +87,9 @@ void ExportAndOpen(const std::string& template_path, const std::string& written_
                    BoardView& view) {
     const auto exp = file_text(exp_path_of(template_path));
     if (!exp) return;
-    const std::string action = exp_value(*exp, "Options", "OpenWithOptions")
-                                   .value_or(exp_value(*exp, "Options", "OpenWith").value_or(""));
+    const std::string action =
+        exp_value(*exp, "Options", "OpenWith")
+            .value_or(exp_value(*exp, "Options", "OpenWithOptions").value_or(""));
     if (action.empty()) return;
     const std::string what = lower_ascii(action);
     if (what == "?" || what == "default") {

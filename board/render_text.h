@@ -42,7 +42,7 @@ std::optional<std::string> render_template_file(const std::string& path, const V
                                                 const PUZZLE& puzzle, BoardView& view);
 
 // After an export through a template: what its substitution file names
-// under "OpenWithOptions" (or "OpenWith") is run with the written file;
+// under "OpenWith" (or "OpenWithOptions") is run with the written file;
 // "?" or "default" opens the file with the desktop's program.
 void ExportAndOpen(const std::string& template_path, const std::string& written_file,
                    BoardView& view);

@@ -12,8 +12,4 @@ void later_key(int) {
     runtime::beep(runtime::Beep::Error);
 }
 
-void later_run_program() {
-    runtime::beep(runtime::Beep::Error);
-}
-
 }  // namespace app::window

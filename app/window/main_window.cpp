@@ -113,7 +113,9 @@ void MainWindow::open(Qt::KeyboardModifiers held) {
             check_file_and_close();
             return;
         }
+        load_working_puzzle();
         back_to_idle();
+        open_start_up_file();
     });
 }
 
@@ -171,7 +173,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The shut-down itself: a close request of the system becomes one here,
     // since the window cannot start a second close while it handles this one.
-    later_save_working_puzzle();
+    save_working_puzzle();
     save_placement();
     event->accept();
 }

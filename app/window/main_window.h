@@ -13,6 +13,7 @@
 
 #include "app/completion_check.h"
 #include "app/hint_texts.h"
+#include "app/puzzle_writer.h"
 #include "app/settings_keys.h"
 #include "app/solver_job.h"
 #include "app/start_options.h"
@@ -82,6 +83,13 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     // batch; 1 when a batch puzzle could not be generated or written, or when
     // the check of a batch count of -1 did not find a valid grid; 0 otherwise.
     int exit_code() const;
+
+    // Loads a puzzle file, or the working puzzle, onto the board as Open
+    // does after its file dialog; a file that exists but cannot be read
+    // leaves the board as it was and says so. False when nothing was loaded.
+    bool load_puzzle(const std::string& path);
+    // Writes the board to the working puzzle "default.sdk_".
+    void save_working_puzzle();
 
   protected:
     bool event(QEvent* event) override;
@@ -188,6 +196,31 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     // The settings window (main_window_settings.cpp).
     void open_settings();
     void apply_settings(const dialogs::SettingsChoice& choice);
+
+    // Puzzle files, the caption, copy and paste (main_window_files.cpp).
+    bool file_command(int number, bool right);
+    bool file_menu(int number);
+    void open_puzzle();
+    void open_file(const std::string& path);
+    // At the start: the puzzle as it was last left, then the command line's file.
+    void load_working_puzzle();
+    void open_start_up_file();
+    void take_loaded_puzzle(const board::VAL& old_val, const board::PUZZLE& old_puzzle,
+                            const board::STRIKEOUTS& old_strikeouts);
+    void offer_newer_program();
+    // Clears values and solutions a file cannot hold; a puzzle without its
+    // solution goes to edit mode and Complete (`press_ok`: Complete anyway).
+    void check_after_load(bool press_ok);
+    std::size_t write_puzzle_file(PuzzleWrite& request);
+    bool refuse_empty_board();
+    void pause_clock();
+    void save_puzzle();
+    void export_puzzle(int template_number);
+    static std::string default_extension(const std::string& template_path);
+    void copy_puzzle();
+    void copy_with_template(int template_number);
+    void paste_puzzle();
+    std::string working_puzzle_path() const;
 
     // Closing.
     void request_shut_down();

@@ -28,6 +28,10 @@ void MainWindow::make_shortcuts() {
         connect(shortcut, &QShortcut::activated, this, [this, number, right] {
             // Keys are swallowed while a worker runs; Cancel still works.
             if (busy() && number != control::kOk) return;
+            if (number == control::kCopy && !right && board_widget_->hasFocus()) {
+                key_from_board(board::key::kCopy);
+                return;
+            }
             press(number, right);
         });
     };
@@ -136,7 +140,7 @@ void MainWindow::run_command(int number, bool right) {
             request_shut_down();
             return;
         default:
-            later_command(number, right);
+            if (!file_command(number, right)) later_command(number, right);
             return;
     }
 }
@@ -145,7 +149,9 @@ void MainWindow::key_from_board(int key_code) {
     if (busy()) return;
     switch (key_code) {
         case board::key::kCopy:
-            press(control::kCopy);
+            // The board's own copy: the plain form, whatever CopyFormat says.
+            hide_information();
+            board_->CellNotify(board::key::kCopy, 0);
             return;
         case board::key::kPaste:
             press(control::kPaste);

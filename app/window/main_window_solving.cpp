@@ -59,7 +59,7 @@ bool MainWindow::start_solver_command(SolverMode mode) {
     }
     if (mode == SolverMode::Solve) board_->Snapshot();
     controls_->progress()->setValue(0);
-    later_save_working_puzzle();
+    save_working_puzzle();
     const bool cancellable = mode == SolverMode::Solve || mode == SolverMode::Complete;
     if (cancellable) later_clear_play_list_actions();
     if (mode == SolverMode::Complete) {

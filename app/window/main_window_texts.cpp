@@ -89,11 +89,6 @@ void MainWindow::show_information_colours(bool batch) {
     controls_->string_info()->setPalette(info);
 }
 
-void MainWindow::update_caption() {
-    const LangKey key = edit_mode() ? LangKey::CaptionEdit : LangKey::Caption;
-    setWindowTitle(runtime::from_1252(services_.language.GetLangText(key)));
-}
-
 void MainWindow::show_time() {
     if (batch_ != nullptr && batch_->active()) return;  // the batch shows its count
     const std::int64_t seconds = static_cast<std::int64_t>(val_.DWTIME) / 100;

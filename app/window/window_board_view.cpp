@@ -1,12 +1,12 @@
 #include "app/window/window_board_view.h"
 
-#include "app/window/later_commands.h"
 #include "app/window/main_window.h"
 #include "board/view/board_widget.h"
 #include "runtime/beep.h"
 #include "runtime/clipboard.h"
 #include "runtime/desktop.h"
 #include "runtime/message_hook.h"
+#include "utility/detached_start.h"
 
 namespace app::window {
 
@@ -64,8 +64,10 @@ void WindowBoardView::open_document(const std::string& path) {
     runtime::open_document(path);
 }
 
-void WindowBoardView::run_program(const std::string&, const std::string&) {
-    later_run_program();
+void WindowBoardView::run_program(const std::string& program, const std::string& file) {
+    // The file is one argument of its own: no shell splits or expands it.
+    if (utility::start_detached({.program = program, .arguments = {file}, .run_as = {}}))
+        runtime::beep(runtime::Beep::Error);
 }
 
 void WindowBoardView::show_message(std::string_view title, std::string_view text) {

@@ -165,6 +165,11 @@ TEST_F(RenderText, ExportAndOpenFollowsTheSubstitutionFile) {
     write("a.exp", "[Options]\nOpenWithOptions=/no/such/program\n");
     board::ExportAndOpen(tpl, "/out/a.htm", view);
     EXPECT_EQ(view.runs.size(), 1u);
+    // OpenWith is the key the window's export reads; the other is its fallback.
+    write("a.exp", "[Options]\nOpenWithOptions=" + viewer + "\nOpenWith=default\n");
+    board::ExportAndOpen(tpl, "/out/b.htm", view);
+    EXPECT_EQ(view.opened.back(), "/out/b.htm");
+    EXPECT_EQ(view.runs.size(), 1u);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "utility/atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <string>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
+using test_support::FileSizeLimit;
 using test_support::read_file;
 using test_support::TempFolder;
 using test_support::write_file;
@@ -72,26 +72,6 @@ TEST(ReplaceFileAtomically, FailsWithoutEffectWhereItCannotWrite) {
     EXPECT_TRUE(replace_file_atomically(folder / "dir", "x"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "dir"));
 }
-
-// Limits the size of files this process may write, as a full disk would.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, old_handler_);
-    }
-
-  private:
-    rlimit saved_{};
-    sighandler_t old_handler_;
-};
 
 TEST(ReplaceFileAtomically, FailureMidWriteLeavesTheOldFileWhole) {
     TempFolder folder;

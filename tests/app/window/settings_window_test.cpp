@@ -395,6 +395,7 @@ TEST_F(SettingsWindowTest, OkWritesEveryKeyAndARestartShowsThem) {
         EXPECT_EQ(window->board().FontName(), "DejaVu Serif");
         EXPECT_EQ(window->board_widget().geometry().line_thickness,
                   lines_of_setting_4(window->board_widget()));
+        click(window->controls().button(control::kClose));
     }
     WindowProgram program(user_);
     auto window = open_window(program);
@@ -403,6 +404,10 @@ TEST_F(SettingsWindowTest, OkWritesEveryKeyAndARestartShowsThem) {
               lines_of_setting_4(window->board_widget()));
     EXPECT_EQ(dialogs::current_skin().image, "~backgrn2.bmp");
     EXPECT_EQ(window->board().switches().mouse_wheel, 1);
+    // Font and letters are the working puzzle's, kept from the last run.
+    EXPECT_TRUE(window->board().IsLetterMode());
+    EXPECT_EQ(window->board().CurrentSymbols(-1, 1, false), "QWERTZUIO");
+    EXPECT_EQ(window->board().FontName(), "DejaVu Serif");
 }
 
 }  // namespace
