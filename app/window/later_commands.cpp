@@ -12,6 +12,10 @@ void later_key(int) {
     runtime::beep(runtime::Beep::Error);
 }
 
+void later_colouring_tips(std::int32_t) {
+    runtime::beep(runtime::Beep::Error);
+}
+
 void later_run_program() {
     runtime::beep(runtime::Beep::Error);
 }

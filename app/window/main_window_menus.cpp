@@ -54,7 +54,7 @@ void MainWindow::show_pending_menu(int number) {
             solve_next_menu();
             return;
         default:
-            later_command(number, false);
+            if (!colour_menu(number)) later_command(number, false);
             return;
     }
 }
