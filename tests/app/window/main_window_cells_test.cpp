@@ -237,8 +237,19 @@ TEST_F(MainWindowCellsTest, TheCellMenuOffersWhatTheCellAllows) {
     }
     EXPECT_EQ(error_beeps_, 0);
 
-    // The menu's choices: a value, a candidate, Refresh.
+    // Alt+digit toggles a candidate, Alt+0 shows them all again; a digit the
+    // cell cannot take gets the error beep.
     select(*window, 3);
+    with_alt(Qt::Key_1);
+    with_alt(Qt::Key_2);
+    EXPECT_EQ(window->board().CandidateList(3).removed, 2);
+    with_alt(Qt::Key_0);
+    EXPECT_EQ(window->board().CandidateList(3).removed, 0);
+    with_alt(Qt::Key_5);
+    EXPECT_EQ(error_beeps_, 1);
+    error_beeps_ = 0;
+
+    // The menu's choices: a candidate excluded and shown again, a value.
     answers_ = {"Exclude 4"};
     key(Qt::Key_Menu);
     EXPECT_EQ(window->board().CandidateList(3).removed, 1);
