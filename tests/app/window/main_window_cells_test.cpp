@@ -262,12 +262,14 @@ TEST_F(MainWindowCellsTest, TheCellMenuOffersWhatTheCellAllows) {
     EXPECT_TRUE(window->controls().button(control::kUndo)->isEnabled());
 
     // While a worker runs the menu gives way to the error beep.
+    // No events run in between, so the generation cannot end first.
     const std::size_t shown = menus_.size();
-    key(Qt::Key_F4);
+    window->press(control::kGenerate);
     ASSERT_TRUE(window->busy());
-    key(Qt::Key_Menu);
+    window->board_widget().pass_key(board::key::kMenu);  // as the menu key hands it on
+    window->board_widget().pass_key(board::key::kRightClick);
     EXPECT_EQ(menus_.size(), shown);
-    EXPECT_EQ(error_beeps_, 1);
+    EXPECT_EQ(error_beeps_, 2);
     window->press(control::kOk);
     ASSERT_TRUE(wait_idle(*window));
 }
