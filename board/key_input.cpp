@@ -16,7 +16,7 @@ bool handed_to_main_window(int code) {
 
 // The value a key sets, or -1 when it sets none.
 int value_of_key(int code, const CellKeyState& state) {
-    if (code == key::kBackspace || code == key::kSpace || code == key::kDelete) return 0;
+    if (code == key::kBackspace || code == key::kDelete) return 0;
     if (code >= key::k0 && code <= key::k0 + 9) return code - key::k0;
     if (code >= key::kNumpad0 && code <= key::kNumpad0 + 9) return code - key::kNumpad0;
     if (state.letter_mode && code != 0 && code != kNoKey)
@@ -49,6 +49,8 @@ KeyAction decide_key(const KeyInput& input, const CellKeyState& state) {
         return {.kind = KeyAction::kPassKey, .code = input.shift ? key::kLeft : key::kRight};
     if (input.code == 0 && input.typed == 0) return {};
     if (state.locked) return {.kind = KeyAction::kErrorBeep};
+    // Space asks the main window for a suggestion.
+    if (input.code == key::kSpace) return {.kind = KeyAction::kPassKey, .code = key::kSpace};
 
     if (const int value = value_of_key(input.code, state); value >= 0)
         return set_value(value, input.code);

@@ -1,16 +1,20 @@
-// Commands whose windows and jobs are not built yet: the cell and colour
-// menus, files, printing and the play list. Each gives the error beep and
+// Commands whose windows and jobs are not built yet: the colouring tips,
+// files, printing and the play list. Each gives the error beep and
 // does nothing; the issue that builds a command replaces its entry here.
 #pragma once
 
+#include <cstdint>
+
 namespace app::window {
 
-// A control whose command is still to come (copy, paste, open, save, print,
-// marker buttons ...): error beep.
+// A control whose command is still to come (copy, paste, open, save,
+// print ...): error beep.
 void later_command(int control_number, bool right);
-// A key the board passes on whose command is still to come (the cell menu,
-// double click, Ctrl+digit, Alt+letter ...): error beep.
+// A key the board passes on that no command takes: error beep.
 void later_key(int key_code);
+// The colouring-tips window for a mark colour (the colour menus' last item,
+// Alt+letter then T), which then colours the candidates: error beep.
+void later_colouring_tips(std::int32_t colour);
 // The play list's actions of the puzzle, cleared by Solve and Complete, and
 // its completion action: come with the play list.
 inline void later_clear_play_list_actions() {}

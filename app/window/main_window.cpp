@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/engine_generation.h"
+#include "app/window/alt_colour_keys.h"
 #include "app/window/generation_worker.h"
 #include "app/window/later_commands.h"
 #include "app/window/solver_worker.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
         [this](bool cell_changed) { completion_check(cell_changed); });
     board_widget_->set_board(board_.get());
     connect(board_widget_, &board_view::BoardWidget::key_passed, this, &MainWindow::key_from_board);
+    watch_alt_release();
     board_->InitBoard();
     // The puzzle the window starts on when no other is opened: an empty one
     // to type in, so no clock runs and the candidates can be shown, and the

@@ -17,6 +17,8 @@
 #include "app/settings_keys.h"
 #include "app/solver_job.h"
 #include "app/start_options.h"
+#include "app/window/cell_menu.h"
+#include "app/window/colour_menu.h"
 #include "app/window/information_line.h"
 #include "app/window/skin.h"
 #include "app/window/window_controls.h"
@@ -36,6 +38,7 @@ class BoardWidget;
 
 namespace app::window {
 
+class AltColourKeys;
 class GenerationWorker;
 class SolverWorker;
 struct SolverOutcome;
@@ -179,6 +182,26 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     void solve_next_menu();
     void show_hint_message(const HintMessage& message);
 
+    // The cell menu, Suggest, strike-outs and moving the current cell
+    // (main_window_cells.cpp).
+    // A key the board passed on that is a cell command: true when handled.
+    bool cell_key(int key_code);
+    CellMenuFacts cell_menu_facts(int cell) const;
+    void cell_menu();
+    void set_cell_value(int value);
+    // Suggest for the current cell; from Space without the note.
+    void suggest(bool from_space);
+
+    // Colour buttons, colour menus and Alt shortcuts (main_window_colouring.cpp).
+    void watch_alt_release();
+    // A strike-out or colour button pressed: true when `number` is one.
+    bool marker_button(int number, bool right);
+    // The colour menu of a colour button: true when `number` is one.
+    bool colour_menu(int number);
+    void colour_command(const MarkColour& colour, ColourCommand command, bool from_menu);
+    // An Alt (or Ctrl+Alt) key the board passed on: true when it was one.
+    bool alt_key(int key_code);
+
     // Menus and small windows (main_window_menus.cpp).
     void defer_menu(int number);
     void show_pending_menu(int number);
@@ -254,6 +277,9 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     QTimer timer_;
     SkinKind skin_ = SkinKind::Blue;
 
+    std::unique_ptr<AltColourKeys> alt_keys_;
+    // The cell menu's Suggest item, as the play list allows it.
+    ItemState suggest_item_ = ItemState::Shown;
     int pending_menu_ = 0;
     bool symmetric_ = true;
     int last_level_ = 3;

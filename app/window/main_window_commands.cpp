@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "app/window/cell_navigation.h"
 #include "app/window/later_commands.h"
 #include "app/window/main_window.h"
 #include "board/view/board_widget.h"
@@ -140,13 +139,18 @@ void MainWindow::run_command(int number, bool right) {
             request_shut_down();
             return;
         default:
-            if (!file_command(number, right)) later_command(number, right);
+            if (!file_command(number, right) && !marker_button(number, right))
+                later_command(number, right);
             return;
     }
 }
 
 void MainWindow::key_from_board(int key_code) {
-    if (busy()) return;
+    if (busy()) {
+        // The cell menu answers a worker at work with the error beep.
+        if (key_code == board::key::kMenu || key_code == board::key::kRightClick) error_beep();
+        return;
+    }
     switch (key_code) {
         case board::key::kCopy:
             // The board's own copy: the plain form, whatever CopyFormat says.
@@ -159,10 +163,7 @@ void MainWindow::key_from_board(int key_code) {
         default:
             break;
     }
-    if (key_code >= board::key::kPageUp && key_code <= board::key::kDown) {
-        board_->FocusCell(cell_after_key(board_->current_cell(), key_code), true);
-        return;
-    }
+    if (alt_key(key_code) || cell_key(key_code)) return;
     later_key(key_code);
 }
 

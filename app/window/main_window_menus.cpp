@@ -54,7 +54,7 @@ void MainWindow::show_pending_menu(int number) {
             solve_next_menu();
             return;
         default:
-            if (!file_menu(number)) later_command(number, false);
+            if (!file_menu(number) && !colour_menu(number)) later_command(number, false);
             return;
     }
 }

@@ -37,7 +37,10 @@ TEST(KeyInput, KeysOnAnOpenCell) {
         {"zero empties", {.code = '0', .typed = '0'}, false, set(0, '0')},
         {"number pad zero", {.code = key::kNumpad0}, false, set(0, key::kNumpad0)},
         {"backspace", {.code = key::kBackspace}, false, set(0, key::kBackspace)},
-        {"space", {.code = key::kSpace, .typed = ' '}, false, set(0, key::kSpace)},
+        {"space asks for a suggestion",
+         {.code = key::kSpace, .typed = ' '},
+         false,
+         pass(key::kSpace)},
         {"delete", {.code = key::kDelete}, false, set(0, key::kDelete)},
         {"letter in digit mode", {.code = 'C', .typed = 'c'}, false, kBeep},
         {"symbol key in letter mode", {.code = 'C', .typed = 'c'}, true, set(3, 'C')},
@@ -68,6 +71,7 @@ TEST(KeyInput, LockedCellBeepsButStillHandsOnCombinations) {
     state.locked = true;
     EXPECT_EQ(board::decide_key({.code = '5', .typed = '5'}, state), kBeep);
     EXPECT_EQ(board::decide_key({.code = key::kDelete}, state), kBeep);
+    EXPECT_EQ(board::decide_key({.code = key::kSpace, .typed = ' '}, state), kBeep);
     EXPECT_EQ(board::decide_key({.code = 'V', .ctrl = true}, state), pass(key::kPaste));
     EXPECT_EQ(board::decide_key({.code = key::kLeft}, state), pass(key::kLeft));
 }

@@ -157,7 +157,7 @@ TEST_F(MainWindowPlayerTest, AfterAClickOnAButtonTheKeysStillGoToTheBoard) {
     EXPECT_EQ(focused_name(), "?BOARD");
     type_digit(6);
     EXPECT_EQ(value(*window, 20), 6);
-    key(Qt::Key_Space);  // empties the cell, presses nothing
+    key(Qt::Key_Delete);  // empties the cell, presses nothing
     EXPECT_EQ(value(*window, 20), 0);
     EXPECT_EQ(error_beeps_, beeps);
 
@@ -179,7 +179,7 @@ TEST_F(MainWindowPlayerTest, CtrlShiftZRedoesAndShiftF10AsksForTheCellMenu) {
     EXPECT_EQ(value(*window, 5), 3);
     EXPECT_EQ(error_beeps_, 0);
 
-    // Both keys take the right click's way to the cell menu, still to come (a beep).
+    // Both keys take the right click's way to the cell menu.
     QSignalSpy passed(&window->board_widget(), &board_view::BoardWidget::key_passed);
     key(Qt::Key_F10, Qt::ShiftModifier);
     key(Qt::Key_Menu);
@@ -187,7 +187,8 @@ TEST_F(MainWindowPlayerTest, CtrlShiftZRedoesAndShiftF10AsksForTheCellMenu) {
     ASSERT_EQ(passed.size(), 2);
     EXPECT_EQ(passed.at(0).at(0).toInt(), board::key::kMenu);
     EXPECT_EQ(passed.at(1).at(0).toInt(), board::key::kMenu);
-    EXPECT_EQ(error_beeps_, 2);
+    EXPECT_EQ(menus_shown_, 2);
+    EXPECT_EQ(error_beeps_, 0);
     EXPECT_EQ(value(*window, 5), 3);
 }
 

@@ -1,0 +1,152 @@
+// Colour marks: the colour buttons with their menus, the Alt shortcuts of the
+// board, and the strike-out buttons beside them.
+#include <QKeyEvent>
+
+#include "app/window/alt_colour_keys.h"
+#include "app/window/colour_menu.h"
+#include "app/window/later_commands.h"
+#include "app/window/main_window.h"
+#include "board/view/board_widget.h"
+#include "runtime/beep.h"
+#include "runtime/popup_menu.h"
+
+namespace app::window {
+
+namespace {
+
+// Releasing Alt on the board ends the two-key state of an Alt+letter.
+class AltReleaseWatcher : public QObject {
+  public:
+    AltReleaseWatcher(QObject* parent, AltColourKeys& keys) : QObject(parent), keys_(keys) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+            keys_.alt_released();
+        if (event->type() == QEvent::FocusOut) keys_.alt_released();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    AltColourKeys& keys_;
+};
+
+bool is_colour_button(int number) {
+    return number >= control::kColourWhite && number <= control::kColourPurple;
+}
+
+bool is_strike_out_button(int number) {
+    return number >= control::kStrikeOut0 && number < control::kColourWhite;
+}
+
+}  // namespace
+
+void MainWindow::watch_alt_release() {
+    alt_keys_ = std::make_unique<AltColourKeys>();
+    board_widget_->installEventFilter(new AltReleaseWatcher(this, *alt_keys_));
+}
+
+bool MainWindow::marker_button(int number, bool right) {
+    if (is_strike_out_button(number)) {
+        board_->SetStrikeOut(number - control::kStrikeOut0, true);
+        return true;
+    }
+    if (!is_colour_button(number)) return false;
+    if (!right) {
+        defer_menu(number);
+        return true;
+    }
+    // White clears the cell's mark; every other colour toggles it.
+    const MarkColour& colour = mark_colour_of_button(number);
+    if (number == control::kColourWhite)
+        board_->ColourMark(board::selector::kCurrent, board::kNoColour);
+    else
+        board_->ColourMark(board::selector::kToggle, colour_value(colour));
+    return true;
+}
+
+bool MainWindow::colour_menu(int number) {
+    if (!is_colour_button(number)) return false;
+    const MarkColour& colour = mark_colour_of_button(number);
+    ColourMenuFacts facts;
+    facts.cell_colour = board_->current_cell() != 0 ? puzzle_.COLOR[board_->current_cell()].get()
+                                                    : board::kNoColour;
+    facts.candidates_shown = puzzle_.SHOWTIP != 0;
+    facts.font_face = board_->FontName();
+    for (int d = 1; d <= 9; ++d) facts.symbols += board_->ValueText(d);
+    const ColourMenu menu = build_colour_menu(services_.language, colour, facts);
+    const runtime::MenuChoice choice =
+        runtime::show_popup_menu(this, menu.text, menu_position(number), menu_look());
+    if (choice.item >= 1 && choice.item <= static_cast<int>(menu.commands.size()))
+        colour_command(colour, menu.commands[static_cast<std::size_t>(choice.item - 1)], true);
+    return true;
+}
+
+void MainWindow::colour_command(const MarkColour& colour, ColourCommand command, bool from_menu) {
+    const std::int32_t value = colour_value(colour);
+    switch (command.kind) {
+        case ColourCommand::ToggleCell:
+            board_->ColourMark(board::selector::kToggle, value);
+            return;
+        case ColourCommand::Row:
+            board_->ColourMark(board::selector::kRow, value);
+            return;
+        case ColourCommand::Column:
+            board_->ColourMark(board::selector::kColumn, value);
+            return;
+        case ColourCommand::Box:
+            board_->ColourMark(board::selector::kBox, value);
+            return;
+        case ColourCommand::Pairs:
+            if (puzzle_.SHOWTIP != 0) board_->ColourPairs(value, 0);
+            return;
+        case ColourCommand::UnmarkColour:
+            board_->ColourMark(board::selector::kRemoveColour, value);
+            return;
+        case ColourCommand::Digit:
+            board_->ColourMark(command.digit, value);
+            return;
+        case ColourCommand::Tips:
+            if (puzzle_.SHOWTIP != 0)
+                later_colouring_tips(value);
+            else if (from_menu)
+                toggle_candidates();
+            else
+                runtime::beep(runtime::Beep::Default);
+            return;
+    }
+}
+
+bool MainWindow::alt_key(int key_code) {
+    const AltKeyAction action = alt_keys_->key(key_code, puzzle_.SHOWTIP != 0);
+    switch (action.kind) {
+        case AltKeyAction::None:
+            return (key_code & board::key::kAltKey) != 0;
+        case AltKeyAction::DefaultBeep:
+            runtime::beep(runtime::Beep::Default);
+            return true;
+        case AltKeyAction::MarkCell:
+            alt_keys_->marked(
+                board_->ColourMark(board::selector::kCurrent, colour_value(*action.colour)));
+            return true;
+        case AltKeyAction::Command:
+            board_->ColourMark(board::selector::kCurrent, action.restore);
+            colour_command(*action.colour, action.command, false);
+            return true;
+        case AltKeyAction::ToggleCandidate:
+            board_->CandidateCommand(board::selector::kCurrent, action.digit,
+                                     board::candidate_command::kToggle);
+            return true;
+        case AltKeyAction::ShowAllCandidates:
+            board_->CandidateCommand(board::selector::kCurrent, 0,
+                                     board::candidate_command::kShowAll);
+            return true;
+        case AltKeyAction::ClearAllMarks:
+            board_->ColourMark(board::selector::kAll, board::kNoColour);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace app::window
