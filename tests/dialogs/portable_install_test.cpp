@@ -319,6 +319,19 @@ TEST_F(PortableInstall, AProgramThatCannotBeCopiedEndsTheInstallation) {
     EXPECT_TRUE(std::filesystem::is_empty(at("stick")));
 }
 
+// Without its configuration the copy would not be portable: no success then.
+TEST_F(PortableInstall, AConfigurationThatCannotBeWrittenIsReported) {
+    std::filesystem::create_directories(at("stick/copy/ReDiZi.cfg"));
+    answers_ = {button::kOk, button::kOk};
+    EXPECT_FALSE(install(at("stick/copy")));
+    ASSERT_EQ(seen_.size(), 2u);  // the configuration file of the program folder fails first
+    EXPECT_EQ(seen_[0].text, "Error copying file:  ReDiZi.cfg \r\nErrorCode = 21");
+    EXPECT_TRUE(seen_[1].text.starts_with("Error writing file:  ReDiZi.cfg \r\nErrorCode = "))
+        << seen_[1].text;
+    EXPECT_EQ(seen_[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(std::filesystem::exists(at("stick/copy/mine.sdk")));
+}
+
 TEST_F(PortableInstall, AFolderThatCannotBeMadeIsReported) {
     file("stick/file", "in the way");
     EXPECT_FALSE(install(at("stick/file/ZEVO")));
