@@ -242,6 +242,26 @@ TEST_F(PortableInstall, TheWholeCommandCopiesTheProgramItsFilesSettingsAndDocume
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// Installed, the program lives in bin/ and its files in share/redizi/: the
+// copy takes both, and then has everything in its one folder.
+TEST_F(PortableInstall, AnInstalledProgramBringsItselfAndItsSharedFilesTogether) {
+    file("usr/bin/redizi", kElf + "installed", 0755);
+    file("usr/bin/redizi-engine", kElf, 0755);
+    file("usr/share/redizi/English.lng", "[Language]\n");
+    file("usr/share/redizi/TEMPLATE/Web.tpl", "<html>");
+    answers_ = {button::kOk};
+    EXPECT_TRUE(dialogs::InstallPortableCopy(
+        nullptr, at("stick"),
+        {at("usr/bin/redizi"), at("usr/share/redizi") / "", at("settings"), at("documents")}));
+    const std::map<std::string, std::string> files = files_below(at("stick"));
+    EXPECT_EQ(files.at("redizi"), kElf + "installed");
+    EXPECT_EQ(files.at("English.lng"), "[Language]\n");
+    EXPECT_EQ(files.at("TEMPLATE/Web.tpl"), "<html>");
+    EXPECT_FALSE(files.contains("redizi-engine"));
+    EXPECT_FALSE(files.contains("Help/help.html"));
+    EXPECT_EQ(configuration(at("stick"), "Installation"), "Portable");
+}
+
 // Another name of the program folder is the program folder: nothing of it is
 // copied over itself, and no byte of it is lost.
 TEST_F(PortableInstall, IntoTheProgramFolderOnlySettingsAndDocumentsAreCopied) {
