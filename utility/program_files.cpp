@@ -2,8 +2,10 @@
 
 #include "utility/ascii_case.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -27,11 +29,32 @@ bool holds_any(const std::filesystem::path& folder, std::initializer_list<std::s
 
 }  // namespace
 
-std::optional<std::filesystem::path> own_program_folder() {
+std::optional<std::filesystem::path> own_program_file() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || !executable.is_absolute()) return std::nullopt;
-    return executable.parent_path() / "";
+    return executable;
+}
+
+std::optional<std::filesystem::path> own_program_folder() {
+    const std::optional<std::filesystem::path> executable = own_program_file();
+    if (!executable) return std::nullopt;
+    return executable->parent_path() / "";
+}
+
+bool is_program_file(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0)
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    char start[4] = {};
+    in.read(start, sizeof start);
+    const std::string_view head(start, static_cast<std::size_t>(in.gcount()));
+    return head ==
+               "\x7f"
+               "ELF" ||
+           head.starts_with("#!");
 }
 
 std::filesystem::path companion_folder(const std::filesystem::path& own_folder,

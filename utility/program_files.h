@@ -11,6 +11,13 @@ namespace utility {
 // The folder of the running executable with a trailing "/" (from
 // /proc/self/exe, so links are resolved); nullopt when it cannot be read.
 std::optional<std::filesystem::path> own_program_folder();
+// The running executable itself, links resolved; nullopt when it cannot be read.
+std::optional<std::filesystem::path> own_program_file();
+
+// Whether `file` is a program the system can start: a regular file with an
+// execute permission that begins as an ELF binary or a "#!" script. (Data
+// files on a FAT drive carry execute permissions too.)
+bool is_program_file(const std::filesystem::path& file);
 
 // The folder that holds what ships with a program living in `own_folder`
 // (ending in "/"): `own_folder` itself while it holds any of `markers` (names

@@ -7,8 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/window/control_list.h"
-#include "app/window/later_commands.h"
 #include "app/window/window_icons.h"
 #include "dialogs/site_address.h"
 #include "runtime/text_codec.h"
@@ -77,8 +75,7 @@ AboutWindow::AboutWindow(QWidget* parent, const dialogs::LanguageModule& languag
     copy->setObjectName(QStringLiteral("?BUTTONCOPY"));
     copy->setText(text_of(language, LangKey::ItemCopy) + QStringLiteral("..."));
     copy->setAccessibleName(copy->text());
-    // The portable copy comes with self-installation.
-    connect(copy, &QPushButton::clicked, this, [] { later_command(control::kCopy, false); });
+    connect(copy, &QPushButton::clicked, this, &AboutWindow::copy_requested);
     auto* ok = buttons->addButton(text_of(language, LangKey::BtnOk), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -18,6 +18,8 @@ class AboutWindow : public QDialog {
 
   signals:
     void language_chosen(int language_number);
+    // The copy button: make a portable copy of the program.
+    void copy_requested();
 };
 
 }  // namespace app::window

@@ -53,6 +53,7 @@ struct MainWindowServices {
     const GlobalSettings& global;
     StartOptions& options;
     std::filesystem::path settings_folder;
+    std::filesystem::path documents_folder;
 };
 
 class MainWindow : public QWidget, private WorkerEventSink, private dialogs::TopMostWindow {

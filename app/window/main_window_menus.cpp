@@ -5,6 +5,7 @@
 #include "app/window/about_window.h"
 #include "app/window/later_commands.h"
 #include "app/window/main_window.h"
+#include "app/window/portable_copy_command.h"
 #include "app/window/window_icons.h"
 #include "runtime/desktop.h"
 #include "runtime/message_hook.h"
@@ -117,6 +118,8 @@ void MainWindow::show_about() {
     AboutWindow about(this, services_.language, services_.help);
     connect(&about, &AboutWindow::language_chosen, this,
             [this](int number) { select_language(number); });
+    connect(&about, &AboutWindow::copy_requested, this,
+            [this, &about] { make_portable_copy(&about, services_); });
     about.exec();
 }
 

@@ -22,6 +22,47 @@ TEST(OwnProgramFolder, IsTheFolderOfThisTestWithATrailingSeparator) {
     EXPECT_TRUE(std::filesystem::exists(*folder / "utility_program_files_test"));
 }
 
+TEST(OwnProgramFile, IsThisTestItself) {
+    const std::optional<std::filesystem::path> file = utility::own_program_file();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->filename(), "utility_program_files_test");
+    EXPECT_EQ(file->parent_path() / "", utility::own_program_folder());
+}
+
+// What the system can start, by permission and by its first bytes: data files
+// on a FAT drive carry execute permissions too and are no programs.
+TEST(IsProgramFile, NeedsAnExecutePermissionAndAProgramsStart) {
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        mode_t mode;
+        bool program;
+    };
+    const std::string elf(
+        "\x7f"
+        "ELF\x02\x01\x01",
+        7);
+    const Case cases[] = {
+        {"hoister", elf, 0755, true},
+        {"run.sh", "#!/bin/sh\necho\n", 0700, true},
+        {"only_group", "#!/bin/sh\n", 0010, true},
+        {"English.lng", "[Language]\n", 0755, false},
+        {"copied_elf", elf, 0644, false},
+        {"short", "#", 0755, false},
+        {"empty", "", 0755, false},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const std::filesystem::path file = folder / c.name;
+        write_file(file, c.bytes);
+        ::chmod(file.c_str(), c.mode);
+        EXPECT_EQ(utility::is_program_file(file), c.program) << c.name;
+    }
+    std::filesystem::create_directory(folder / "folder");
+    EXPECT_FALSE(utility::is_program_file(folder / "folder"));
+    EXPECT_FALSE(utility::is_program_file(folder / "missing"));
+}
+
 TEST(FolderWithoutSeparator, DropsTrailingSeparatorsButKeepsTheRoot) {
     EXPECT_EQ(utility::folder_without_separator("/opt/redizi/"), "/opt/redizi");
     EXPECT_EQ(utility::folder_without_separator("/opt/redizi//"), "/opt/redizi");

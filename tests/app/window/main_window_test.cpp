@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/window/window_fonts.h"
 #include "app/window/window_layout.h"
 #include "runtime/desktop.h"
+#include "runtime/folder_chooser.h"
 #include "tests/app/window/window_fixture.h"
 
 namespace app::window {
@@ -289,6 +291,27 @@ TEST_F(MainWindowTest, AboutShowsTheVersionAndChoosesALanguage) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(program_.settings().read_text("Options", "CurLanguage"), "1");
     EXPECT_TRUE(window->windowTitle().startsWith("ReDiZi - quorbelen"));
+}
+
+TEST_F(MainWindowTest, AboutsCopyButtonAsksWhereThePortableCopyGoes) {
+    auto window = open_window(program_);
+    std::vector<runtime::FolderRequest> requests;
+    runtime::set_folder_chooser([&requests](const runtime::FolderRequest& request) {
+        requests.push_back(request);
+        return std::optional<std::string>();  // cancelled: nothing happens
+    });
+    QTimer::singleShot(0, [] {
+        auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        auto* copy = about->findChild<QPushButton*>(QStringLiteral("?BUTTONCOPY"));
+        ASSERT_NE(copy, nullptr);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        about->accept();
+    });
+    window->press(control::kAbout);
+    runtime::set_folder_chooser({});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].start_path.empty());
 }
 
 }  // namespace
