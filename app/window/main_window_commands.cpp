@@ -28,7 +28,9 @@ void MainWindow::make_shortcuts() {
         connect(shortcut, &QShortcut::activated, this, [this, number, right] {
             // Keys are swallowed while a worker runs; Cancel still works.
             if (busy() && number != control::kOk) return;
+            pressed_by_key_ = true;
             press(number, right);
+            pressed_by_key_ = false;
         });
     };
     for (const ControlSpec& spec : control_list())
@@ -134,6 +136,13 @@ void MainWindow::run_command(int number, bool right) {
             return;
         case control::kClose:
             request_shut_down();
+            return;
+        case control::kAddPrintQueue:
+            add_to_print_queue();
+            return;
+        case control::kPrint:
+            print_menu_by_key_ = pressed_by_key_;
+            defer_menu(number);
             return;
         default:
             later_command(number, right);

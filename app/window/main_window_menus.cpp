@@ -53,6 +53,9 @@ void MainWindow::show_pending_menu(int number) {
         case control::kSolveNext:
             solve_next_menu();
             return;
+        case control::kPrint:
+            print_menu();
+            return;
         default:
             later_command(number, false);
             return;
