@@ -1,11 +1,11 @@
 // Commands whose windows and jobs are not built yet: the cell and colour
-// menus, files, printing and the play list. Each gives the error beep and
+// menus, files and the play list. Each gives the error beep and
 // does nothing; the issue that builds a command replaces its entry here.
 #pragma once
 
 namespace app::window {
 
-// A control whose command is still to come (copy, paste, open, save, print,
+// A control whose command is still to come (copy, paste, open, save,
 // marker buttons ...): error beep.
 void later_command(int control_number, bool right);
 // A key the board passes on whose command is still to come (the cell menu,

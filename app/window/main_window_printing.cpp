@@ -37,8 +37,10 @@ void MainWindow::print_menu() {
         runtime::show_popup_menu(this, menu, menu_position(control::kPrint), menu_look());
     const PrintCommand command = print_command(choice.item);
     if (command == PrintCommand::None) return;
-    // Opened with Ctrl+P, the printer is chosen first; cancelling it cancels.
-    if (by_key && !runtime::choose_printer(this, printer())) return;
+    // Opened with Ctrl+P, what prints asks for the printer first; cancelling
+    // it cancels.
+    const bool prints = command != PrintCommand::AddToQueue && command != PrintCommand::ClearQueue;
+    if (by_key && prints && !runtime::choose_printer(this, printer())) return;
     switch (command) {
         case PrintCommand::Puzzle:
             print_puzzle(false);

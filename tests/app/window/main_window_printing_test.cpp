@@ -151,11 +151,18 @@ TEST_F(MainWindowPrintingTest, CtrlPAsksForThePrinterAndCancellingCancels) {
     EXPECT_EQ(printer_dialogs_, 2);
     EXPECT_EQ(previews_.size(), 1u);
 
-    // Choosing nothing asks for no printer.
-    answer_menu(0);
+    // Choosing nothing, or adding to the queue, asks for no printer.
+    for (const int item : {0, static_cast<int>(kAdd)}) {
+        answer_menu(item);
+        QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+        window->timer_tick();
+    }
+    EXPECT_EQ(printer_dialogs_, 2);
+    answer_menu(kPrintQueue);
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
     window->timer_tick();
-    EXPECT_EQ(printer_dialogs_, 2);
+    EXPECT_EQ(printer_dialogs_, 3);
+    EXPECT_EQ(previews_.size(), 2u);
 }
 
 TEST_F(MainWindowPrintingTest, StayOnTopIsOffWhilePrintingAndThePreviewOpensMaximised) {
@@ -172,6 +179,9 @@ TEST_F(MainWindowPrintingTest, StayOnTopIsOffWhilePrintingAndThePreviewOpensMaxi
     program_.settings().write("_PreviewWindow_", "Maximize", "No");
     print_menu(*window, kPrint);
     EXPECT_EQ(program_.settings().read_text("_PreviewWindow_", "Maximize"), "No");
+    program_.settings().write("_PreviewWindow_", "Maximize", "");
+    print_menu(*window, kPrint);
+    EXPECT_EQ(program_.settings().read_text("_PreviewWindow_", "Maximize"), "Yes");
 }
 
 TEST_F(MainWindowPrintingTest, QueueLabelIsTheCaptionsBracketedText) {
