@@ -25,6 +25,7 @@ namespace {
 constexpr int kSpacing = 12;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int kSmallestPage = 60;
+constexpr QSize kFirstSize(900, 700);
 
 std::function<void(PrintPreview&)>& preview_user() {
     static std::function<void(PrintPreview&)> instance;
@@ -76,7 +77,7 @@ PrintPreview::PrintPreview(const Report& report, QPrinter& printer, const Previe
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll_, 1);
     layout->addWidget(buttons);
-    resize(900, 700);
+    resize(kFirstSize);
 }
 
 void PrintPreview::set_paper(const QPageSize& paper) {
