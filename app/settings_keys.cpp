@@ -166,8 +166,13 @@ std::string read_copy_format(const utility::Profile& settings) {
 }
 
 bool preview_opens_maximized(utility::Profile& settings) {
-    return utility::equal_ignoring_ascii_case(
-        text_written_when_missing(settings, "_PreviewWindow_", "Maximize", "Yes"), "Yes");
+    constexpr std::string_view kSection = "_PreviewWindow_";
+    std::string maximize = settings.read_text(kSection, "Maximize");
+    if (maximize.empty()) {
+        maximize = "Yes";
+        settings.write(kSection, "Maximize", maximize);
+    }
+    return utility::equal_ignoring_ascii_case(maximize, "Yes");
 }
 
 bool take_maximized_at_close(utility::Profile& settings) {

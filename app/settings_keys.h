@@ -59,7 +59,7 @@ bool offers_write_protect(const utility::Profile& settings);    // ExtSetPuzzleC
 std::int32_t read_max_print_pages(utility::Profile& settings);  // 1..100, else 1 written back
 // One of ".", "-", "0", "txt", "htm", "php" or empty.
 std::string read_copy_format(const utility::Profile& settings);
-bool preview_opens_maximized(utility::Profile& settings);  // "Yes" written when missing
+bool preview_opens_maximized(utility::Profile& settings);  // "Yes" written when empty
 // Whether the window was maximised at the last clean close; resets the mark.
 bool take_maximized_at_close(utility::Profile& settings);
 

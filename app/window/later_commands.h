@@ -1,14 +1,13 @@
-// Commands whose windows and jobs are not built yet: the colouring tips,
-// files, printing and the play list. Each gives the error beep and
-// does nothing; the issue that builds a command replaces its entry here.
+// Commands whose windows and jobs are not built yet: the colouring tips and
+// the play list. Each gives the error beep or does nothing until its command
+// replaces the entry here.
 #pragma once
 
 #include <cstdint>
 
 namespace app::window {
 
-// A control whose command is still to come (copy, paste, open, save,
-// print ...): error beep.
+// A control whose command is still to come: error beep.
 void later_command(int control_number, bool right);
 // A key the board passes on that no command takes: error beep.
 void later_key(int key_code);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrinter>
 #include <cstdlib>
 #include <utility>
 

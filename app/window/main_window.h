@@ -28,12 +28,20 @@
 #include "board/puzzle_blocks.h"
 #include "dialogs/help_links.h"
 #include "dialogs/language_module.h"
+#include "dialogs/print_queue.h"
+#include "dialogs/report_grid.h"
 #include "dialogs/settings_choice.h"
 #include "runtime/popup_menu.h"
 #include "utility/profile.h"
 
+class QPrinter;
+
 namespace board_view {
 class BoardWidget;
+}
+
+namespace runtime {
+struct Report;
 }
 
 namespace app::window {
@@ -217,6 +225,16 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     QPoint menu_position(int number) const;
     runtime::MenuLook menu_look() const;
 
+    // Printing and the print queue (main_window_printing.cpp).
+    void print_menu();
+    int add_to_print_queue();
+    void print_puzzle(bool with_solution);
+    void print_queue(bool with_solutions);
+    dialogs::PrintSymbols print_symbols() const;
+    dialogs::ReportHeading report_heading() const;
+    QPrinter& printer();
+    void show_report(const runtime::Report& report);
+
     // The settings window (main_window_settings.cpp).
     void open_settings();
     void apply_settings(const dialogs::SettingsChoice& choice);
@@ -281,6 +299,12 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     std::unique_ptr<AltColourKeys> alt_keys_;
     // The cell menu's Suggest item, as the play list allows it.
     ItemState suggest_item_ = ItemState::Shown;
+    dialogs::PrintQueue print_queue_;
+    std::unique_ptr<QPrinter> printer_;
+    // The print menu was asked for with its key (Ctrl+P): the printer is chosen first.
+    bool print_menu_by_key_ = false;
+    bool pressed_by_key_ = false;
+
     int pending_menu_ = 0;
     bool symmetric_ = true;
     int last_level_ = 3;

@@ -31,7 +31,9 @@ void MainWindow::make_shortcuts() {
                 key_from_board(board::key::kCopy);
                 return;
             }
+            pressed_by_key_ = true;
             press(number, right);
+            pressed_by_key_ = false;
         });
     };
     for (const ControlSpec& spec : control_list())
@@ -137,6 +139,13 @@ void MainWindow::run_command(int number, bool right) {
             return;
         case control::kClose:
             request_shut_down();
+            return;
+        case control::kAddPrintQueue:
+            add_to_print_queue();
+            return;
+        case control::kPrint:
+            print_menu_by_key_ = pressed_by_key_;
+            defer_menu(number);
             return;
         default:
             if (!file_command(number, right) && !marker_button(number, right))

@@ -54,6 +54,9 @@ void MainWindow::show_pending_menu(int number) {
         case control::kSolveNext:
             solve_next_menu();
             return;
+        case control::kPrint:
+            print_menu();
+            return;
         default:
             if (!file_menu(number) && !colour_menu(number)) later_command(number, false);
             return;

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "board/view/board_layout.h"
+#include "runtime/fallback_face.h"
 
 namespace board_view {
 
-// The face every board font falls back to when the stored face is not
-// installed: clean, and with every glyph of the code pages the symbols use.
-inline constexpr const char* kFallbackFace = "DejaVu Sans";
+// The face every board font falls back to when the stored face is not installed.
+inline constexpr const char* kFallbackFace = runtime::kFallbackFace;
 
 struct BoardFonts {
     std::optional<QFont> value;       // light, for the player's values

@@ -192,6 +192,11 @@ TEST_F(SettingsKeys, SmallerKeysKeepTheirDefaultsAndRanges) {
     EXPECT_EQ(app::read_copy_format(profile), "");
     EXPECT_TRUE(app::preview_opens_maximized(profile));
     EXPECT_EQ(stored("_PreviewWindow_", "Maximize"), "Yes");
+
+    write_settings("[_PreviewWindow_]\nMaximize=\n");
+    profile = settings();
+    EXPECT_TRUE(app::preview_opens_maximized(profile));
+    EXPECT_EQ(stored("_PreviewWindow_", "Maximize"), "Yes");
 }
 
 TEST_F(SettingsKeys, TheMaximizedMarkIsTakenOnce) {
