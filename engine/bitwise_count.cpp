@@ -59,6 +59,15 @@ constexpr auto make_band_peers() {
     return table;
 }
 
+// A row's nine cells when exactly one is set, else none.
+constexpr auto make_lone_cell() {
+    std::array<std::uint32_t, 512> table{};
+    for (unsigned row = 1; row < 512; ++row)
+        if ((row & (row - 1)) == 0) table[row] = row;
+    return table;
+}
+
+constexpr auto kLoneCell = make_lone_cell();
 constexpr auto kAllowedMinirows = make_allowed_minirows();
 constexpr auto kRowBoxes = make_row_boxes();
 constexpr auto kMinirowCells = make_minirow_cells();
@@ -75,24 +84,27 @@ struct Bands {
     std::uint32_t unsettled;            // entries whose band has changed
 
     // Places digit d at position p of band b; false when it may not go there.
+    // Entries are cleared without branches: which of them lose a cell is
+    // hard to predict.
     bool place(int d, int b, int p) {
         const std::uint32_t bit = 1u << p;
         const int entry = 3 * d + b;
-        if ((candidates[entry] & open[b] & bit) == 0) return false;
+        const std::uint32_t kept = candidates[entry];
+        if ((kept & open[b] & bit) == 0) return false;
         open[b] &= ~bit;
-        for (int other = b; other < 27; other += 3)
-            if (other != entry && (candidates[other] & bit) != 0) {
-                candidates[other] &= ~bit;
-                unsettled |= 1u << other;
-            }
-        candidates[entry] &= ~kBandPeers[p];
-        unsettled |= 1u << entry;
+        for (int other = b; other < 27; other += 3) {
+            const std::uint32_t cells = candidates[other];
+            candidates[other] = cells & ~bit;
+            unsettled |= (cells >> p & 1) << other;
+        }
+        candidates[entry] = kept & ~kBandPeers[p];
         const std::uint32_t column = column_cells(p % 9);
-        for (int other = 3 * d; other < 3 * d + 3; ++other)
-            if (other != entry && (candidates[other] & column) != 0) {
-                candidates[other] &= ~column;
-                unsettled |= 1u << other;
-            }
+        for (int other = 3 * d; other < 3 * d + 3; ++other) {
+            const std::uint32_t cells = candidates[other];
+            const std::uint32_t cleared = other == entry ? cells : cells & ~column;
+            candidates[other] = cleared;
+            unsettled |= static_cast<std::uint32_t>(cleared != cells) << other;
+        }
         return true;
     }
 
@@ -109,12 +121,14 @@ struct Bands {
         if (allowed == 0) return false;
         cells &= kMinirowCells[allowed];
         candidates[entry] = cells;
-        for (int row = 0; row < 3; ++row) {
-            const std::uint32_t in_row = candidates[entry] & kRowCells << (9 * row);
-            if ((in_row & (in_row - 1)) == 0 && (in_row & open[b]) != 0 &&
-                !place(entry / 3, b, std::countr_zero(in_row)))
-                return false;
-        }
+        // A row left with one cell: the digit goes there. Placing it may
+        // empty the other singles' boxes; place then reports the contradiction.
+        const std::uint32_t singles =
+            (kLoneCell[cells & kRowCells] | kLoneCell[cells >> 9 & kRowCells] << 9 |
+             kLoneCell[cells >> 18] << 18) &
+            open[b];
+        for (std::uint32_t left = singles; left != 0; left &= left - 1)
+            if (!place(entry / 3, b, std::countr_zero(left))) return false;
         return true;
     }
 
@@ -145,7 +159,7 @@ struct Bands {
     int place_column_singles() {
         int placed = 0;
         for (int d = 0; d < 9; ++d) {
-            std::uint32_t once = 0, twice = 0;
+            std::uint32_t once = 0, twice = 0, unplaced = 0;
             for (int b = 0; b < 3; ++b) {
                 const std::uint32_t cells = candidates[3 * d + b];
                 const std::uint32_t r0 = cells & kRowCells, r1 = cells >> 9 & kRowCells,
@@ -153,16 +167,19 @@ struct Bands {
                 const std::uint32_t band_once = r0 | r1 | r2;
                 twice |= (once & band_once) | (r0 & r1) | (r0 & r2) | (r1 & r2);
                 once |= band_once;
+                const std::uint32_t open_cells = cells & open[b];
+                unplaced |= (open_cells | open_cells >> 9 | open_cells >> 18) & kRowCells;
             }
             if (once != kRowCells) return -1;
-            for (std::uint32_t singles = once & ~twice; singles != 0; singles &= singles - 1) {
+            for (std::uint32_t singles = once & ~twice & unplaced; singles != 0;
+                 singles &= singles - 1) {
                 const std::uint32_t column = column_cells(std::countr_zero(singles));
-                int b = 0;
-                while (b < 2 && (candidates[3 * d + b] & column) == 0) ++b;
+                const int b = (candidates[3 * d + 1] & column) != 0   ? 1
+                              : (candidates[3 * d + 2] & column) != 0 ? 2
+                                                                      : 0;
                 const std::uint32_t cell = candidates[3 * d + b] & column;
-                if (cell == 0) return -1;  // taken by a placement just made
-                if ((cell & open[b]) == 0) continue;
-                if (!place(d, b, std::countr_zero(cell))) return -1;
+                // A placement just made may have taken the cell.
+                if (cell == 0 || !place(d, b, std::countr_zero(cell))) return -1;
                 placed = 1;
             }
         }
@@ -275,6 +292,32 @@ bool start_from(const CellGrid& puzzle, Bands& s) {
     return true;
 }
 
+// Whether the givens alone put `digit` in the empty `cell`: every other digit
+// is among its peers, or a unit of the cell has no other place for it. Most
+// removals near the full grid are settled so, without a search.
+bool forced_by_givens(const CellGrid& puzzle, int cell, int digit) {
+    unsigned seen = 1u << digit;
+    for (const int peer : peers[cell]) seen |= 1u << puzzle[peer];
+    if ((seen & 0x3FE) == 0x3FE) return true;
+    unsigned rows = 0, columns = 0, boxes = 0;
+    for (int k = 0; k < kCellCount; ++k)
+        if (puzzle[k] == digit) {
+            rows |= 1u << row_of(k);
+            columns |= 1u << column_of(k);
+            boxes |= 1u << box_of_cell[k];
+        }
+    const auto open_place = [&](int k) {
+        return k != cell && puzzle[k] == 0 && (rows >> row_of(k) & 1) == 0 &&
+               (columns >> column_of(k) & 1) == 0 && (boxes >> box_of_cell[k] & 1) == 0;
+    };
+    for (const int unit : {row_of(cell), 9 + column_of(cell), 18 + box_of_cell[cell]}) {
+        bool other_place = false;
+        for (const int k : unit_cells[unit]) other_place = other_place || open_place(k);
+        if (!other_place) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
@@ -287,6 +330,7 @@ int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
 }
 
 bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {
+    if (forced_by_givens(puzzle, cell, digit)) return false;
     Bands s;
     if (!start_from(puzzle, s)) return false;
     const int entry = 3 * (digit - 1) + cell / 27;

@@ -1,0 +1,87 @@
+#include "engine/bitwise_count.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/solution_count.h"
+#include "tests/support/case_sample.h"
+#include "tests/support/data_sets.h"
+
+namespace {
+
+using engine::CellGrid;
+using test_support::parse_grid;
+
+const CellGrid kSolved =
+    parse_grid("417369825632158947958724316825437169791586432346912758289643571573291684164875293");
+
+int solutions_of(CellGrid puzzle) {
+    CellGrid solution;
+    engine::SolveStats stats{.solutions = 2};
+    return engine::count_solutions(puzzle, solution, stats, nullptr, nullptr, 0);
+}
+
+CellGrid without(CellGrid grid, std::initializer_list<int> cells) {
+    for (const int k : cells) grid[k] = 0;
+    return grid;
+}
+
+// Near the full grid the givens settle the cell without a search; a deadly
+// rectangle (two rows of a band, two columns of different boxes, corners
+// a b / b a) is the smallest grid whose cell may differ.
+struct HandCase {
+    const char* name;
+    CellGrid puzzle;
+    int cell;
+    bool expected;
+};
+
+TEST(HasSolutionWithout, HandPickedGrids) {
+    // Cells 1, 3, 10 and 12 hold 1 3 / 3 1.
+    const HandCase cases[] = {
+        {"one cell emptied", without(kSolved, {40}), 40, false},
+        {"its whole row emptied", without(kSolved, {36, 37, 38, 39, 40, 41, 42, 43, 44}), 40,
+         false},
+        {"a deadly rectangle emptied", without(kSolved, {1, 3, 10, 12}), 1, true},
+        {"a deadly rectangle but one corner", without(kSolved, {1, 3, 10}), 1, false},
+    };
+    for (const HandCase& c : cases) {
+        ASSERT_EQ(c.puzzle[c.cell], 0) << c.name;
+        EXPECT_EQ(engine::has_solution_without(c.puzzle, c.cell, kSolved[c.cell]), c.expected)
+            << c.name;
+        EXPECT_EQ(solutions_of(c.puzzle) > 1, c.expected) << c.name;
+    }
+}
+
+// Over real puzzles with one solution: no empty cell can differ from it, and
+// a given taken out lets its cell differ exactly when the count then exceeds
+// one.
+void check_removals(const std::vector<test_support::DataPuzzle>& sample) {
+    for (const auto& entry : sample) {
+        if (entry.count != 1) continue;
+        for (int k = 0; k < engine::kCellCount; ++k) {
+            if (entry.puzzle[k] == 0) {
+                ASSERT_FALSE(engine::has_solution_without(entry.puzzle, k, entry.solution[k]));
+                continue;
+            }
+            CellGrid puzzle = entry.puzzle;
+            puzzle[k] = 0;
+            ASSERT_EQ(engine::has_solution_without(puzzle, k, entry.solution[k]),
+                      solutions_of(puzzle) > 1)
+                << "cell " << k;
+        }
+    }
+}
+
+TEST(HasSolutionWithoutOnDataSets, Top1465) {
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "top1465.txt", test_support::cases_run(500));
+    check_removals(sample);
+}
+// Puzzles with more givens, many of which can go.
+TEST(HasSolutionWithoutOnDataSets, ExchangeDiabolical) {
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "exchange-diabolical.txt", test_support::cases_run(1000));
+    check_removals(sample);
+}
+
+}  // namespace
