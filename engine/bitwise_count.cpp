@@ -97,14 +97,14 @@ struct Bands {
             candidates[other] = cells & ~bit;
             unsettled |= (cells >> p & 1) << other;
         }
-        candidates[entry] = kept & ~kBandPeers[p];
         const std::uint32_t column = column_cells(p % 9);
         for (int other = 3 * d; other < 3 * d + 3; ++other) {
             const std::uint32_t cells = candidates[other];
-            const std::uint32_t cleared = other == entry ? cells : cells & ~column;
-            candidates[other] = cleared;
-            unsettled |= static_cast<std::uint32_t>(cleared != cells) << other;
+            candidates[other] = cells & ~column;
+            unsettled |= static_cast<std::uint32_t>((cells & column) != 0) << other;
         }
+        // The band peers hold the rest of the column in the band, not the cell.
+        candidates[entry] = kept & ~kBandPeers[p];
         return true;
     }
 
@@ -292,9 +292,17 @@ bool start_from(const CellGrid& puzzle, Bands& s) {
     return true;
 }
 
-// Whether the givens alone put `digit` in the empty `cell`: every other digit
-// is among its peers, or a unit of the cell has no other place for it. Most
-// removals near the full grid are settled so, without a search.
+}  // namespace
+
+int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
+                  const std::atomic<bool>* cancel) {
+    Bands s;
+    if (!start_from(puzzle, s) || !s.propagate()) return 0;
+    Counter counter(std::max(limit, 2), solution, cancel);
+    counter.search(s);
+    return counter.count();
+}
+
 bool forced_by_givens(const CellGrid& puzzle, int cell, int digit) {
     unsigned seen = 1u << digit;
     for (const int peer : peers[cell]) seen |= 1u << puzzle[peer];
@@ -318,19 +326,7 @@ bool forced_by_givens(const CellGrid& puzzle, int cell, int digit) {
     return false;
 }
 
-}  // namespace
-
-int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
-                  const std::atomic<bool>* cancel) {
-    Bands s;
-    if (!start_from(puzzle, s) || !s.propagate()) return 0;
-    Counter counter(std::max(limit, 2), solution, cancel);
-    counter.search(s);
-    return counter.count();
-}
-
 bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {
-    if (forced_by_givens(puzzle, cell, digit)) return false;
     Bands s;
     if (!start_from(puzzle, s)) return false;
     const int entry = 3 * (digit - 1) + cell / 27;

@@ -34,42 +34,53 @@ struct HandCase {
     const char* name;
     CellGrid puzzle;
     int cell;
-    bool expected;
+    bool expected;  // the cell may differ
+    bool forced;    // the givens alone settle it
 };
 
 TEST(HasSolutionWithout, HandPickedGrids) {
     // Cells 1, 3, 10 and 12 hold 1 3 / 3 1.
     const HandCase cases[] = {
-        {"one cell emptied", without(kSolved, {40}), 40, false},
-        {"its whole row emptied", without(kSolved, {36, 37, 38, 39, 40, 41, 42, 43, 44}), 40,
+        {"one cell emptied", without(kSolved, {40}), 40, false, true},
+        // Its column and box still hold the digit's other places.
+        {"its whole row emptied", without(kSolved, {36, 37, 38, 39, 40, 41, 42, 43, 44}), 40, false,
+         true},
+        {"its whole box emptied", without(kSolved, {30, 31, 32, 39, 40, 41, 48, 49, 50}), 40, false,
+         true},
+        {"a deadly rectangle emptied", without(kSolved, {1, 3, 10, 12}), 1, true, false},
+        // The corner left keeps the digit out of the row's other empty cell.
+        {"a deadly rectangle but one corner", without(kSolved, {1, 3, 10}), 1, false, true},
+        {"a deadly rectangle but the opposite corner", without(kSolved, {1, 3, 10, 12}), 12, true,
          false},
-        {"a deadly rectangle emptied", without(kSolved, {1, 3, 10, 12}), 1, true},
-        {"a deadly rectangle but one corner", without(kSolved, {1, 3, 10}), 1, false},
     };
     for (const HandCase& c : cases) {
         ASSERT_EQ(c.puzzle[c.cell], 0) << c.name;
         EXPECT_EQ(engine::has_solution_without(c.puzzle, c.cell, kSolved[c.cell]), c.expected)
             << c.name;
         EXPECT_EQ(solutions_of(c.puzzle) > 1, c.expected) << c.name;
+        EXPECT_EQ(engine::forced_by_givens(c.puzzle, c.cell, kSolved[c.cell]), c.forced) << c.name;
     }
 }
 
 // Over real puzzles with one solution: no empty cell can differ from it, and
 // a given taken out lets its cell differ exactly when the count then exceeds
-// one.
+// one; a cell the givens force can never differ.
 void check_removals(const std::vector<test_support::DataPuzzle>& sample) {
     for (const auto& entry : sample) {
         if (entry.count != 1) continue;
         for (int k = 0; k < engine::kCellCount; ++k) {
+            const int digit = entry.solution[k];
             if (entry.puzzle[k] == 0) {
-                ASSERT_FALSE(engine::has_solution_without(entry.puzzle, k, entry.solution[k]));
+                ASSERT_FALSE(engine::has_solution_without(entry.puzzle, k, digit));
                 continue;
             }
             CellGrid puzzle = entry.puzzle;
             puzzle[k] = 0;
-            ASSERT_EQ(engine::has_solution_without(puzzle, k, entry.solution[k]),
-                      solutions_of(puzzle) > 1)
-                << "cell " << k;
+            const bool differs = solutions_of(puzzle) > 1;
+            ASSERT_EQ(engine::has_solution_without(puzzle, k, digit), differs) << "cell " << k;
+            if (engine::forced_by_givens(puzzle, k, digit)) {
+                ASSERT_FALSE(differs) << "cell " << k;
+            }
         }
     }
 }
