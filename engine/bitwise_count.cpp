@@ -278,15 +278,45 @@ class Counter {
 
 namespace {
 
-// The givens of `puzzle` placed and propagated; false when they contradict.
+// The givens of `puzzle` placed, all at once: each digit may go where no
+// given of it sees the cell and no other given stands. False when they
+// contradict: a value above 9, or a digit twice in a unit (which a search
+// over a sparse grid would find only after trying its completions).
 bool start_from(const CellGrid& puzzle, Bands& s) {
-    s.candidates.fill(kBandCells);
-    s.open.fill(kBandCells);
-    s.unsettled = 0;
+    std::array<std::uint32_t, 27> givens{};
+    std::array<std::uint32_t, 3> taken{};
     for (int k = 0; k < kCellCount; ++k) {
         const int value = puzzle[k];
         if (value == 0) continue;
-        if (value > 9 || !s.place(value - 1, k / 27, k % 27)) return false;
+        if (value > 9) return false;
+        const std::uint32_t bit = 1u << (k % 27);
+        givens[3 * (value - 1) + k / 27] |= bit;
+        taken[k / 27] |= bit;
+    }
+    for (int b = 0; b < 3; ++b) s.open[b] = kBandCells & ~taken[b];
+    for (int d = 0; d < 9; ++d) {
+        std::uint32_t columns = 0;
+        int placed = 0, lines = 0, boxes = 0;
+        std::array<std::uint32_t, 3> seen{};
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t cells = givens[3 * d + b];
+            const std::uint32_t r0 = cells & kRowCells, r1 = cells >> 9 & kRowCells,
+                                r2 = cells >> 18;
+            // The mini-rows of every row in the boxes the digit is given in.
+            const unsigned box_set = kRowBoxes[r0 | r1 | r2];
+            const unsigned box_minirows = box_set * 0x49u;
+            seen[b] = (r0 != 0 ? kRowCells : 0) | (r1 != 0 ? kRowCells << 9 : 0) |
+                      (r2 != 0 ? kRowCells << 18 : 0) | kMinirowCells[box_minirows];
+            columns |= r0 | r1 | r2;
+            placed += std::popcount(cells);
+            lines += (r0 != 0) + (r1 != 0) + (r2 != 0);
+            boxes += std::popcount(box_set);
+        }
+        if (lines != placed || boxes != placed || std::popcount(columns) != placed) return false;
+        const std::uint32_t column_cells_seen = columns | columns << 9 | columns << 18;
+        for (int b = 0; b < 3; ++b)
+            s.candidates[3 * d + b] =
+                (s.open[b] & ~(seen[b] | column_cells_seen)) | givens[3 * d + b];
     }
     s.unsettled = kAllEntries;
     return true;

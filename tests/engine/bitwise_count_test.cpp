@@ -62,6 +62,32 @@ TEST(HasSolutionWithout, HandPickedGrids) {
     }
 }
 
+CellGrid givens(std::initializer_list<std::pair<int, std::uint8_t>> cells) {
+    CellGrid grid{};
+    for (const auto& [cell, value] : cells) grid[cell] = value;
+    return grid;
+}
+
+// The givens contradict when a digit repeats in a unit: no solution, without a
+// search. Each pair of 5s shares one unit only.
+TEST(CountByBits, RepeatedDigitsAndValuesAboveNineGiveNoSolution) {
+    const struct {
+        const char* name;
+        CellGrid puzzle;
+        int expected;
+    } cases[] = {
+        {"no repeat (many solutions)", givens({{0, 5}, {13, 5}}), 2},
+        {"twice in a row", givens({{27, 5}, {35, 5}}), 0},
+        {"twice in a column across bands", givens({{4, 5}, {76, 5}}), 0},
+        {"twice in a box", givens({{0, 5}, {10, 5}}), 0},
+        {"a value above nine", givens({{40, 10}}), 0},
+    };
+    for (const auto& c : cases) {
+        CellGrid solution;
+        EXPECT_EQ(engine::count_by_bits(c.puzzle, 2, solution), c.expected) << c.name;
+    }
+}
+
 // Over real puzzles with one solution: no empty cell can differ from it, and
 // a given taken out lets its cell differ exactly when the count then exceeds
 // one; a cell the givens force can never differ.
