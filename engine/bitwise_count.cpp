@@ -59,6 +59,15 @@ constexpr auto make_band_peers() {
     return table;
 }
 
+// A row's nine cells when exactly one is set, else none.
+constexpr auto make_lone_cell() {
+    std::array<std::uint32_t, 512> table{};
+    for (unsigned row = 1; row < 512; ++row)
+        if ((row & (row - 1)) == 0) table[row] = row;
+    return table;
+}
+
+constexpr auto kLoneCell = make_lone_cell();
 constexpr auto kAllowedMinirows = make_allowed_minirows();
 constexpr auto kRowBoxes = make_row_boxes();
 constexpr auto kMinirowCells = make_minirow_cells();
@@ -75,24 +84,27 @@ struct Bands {
     std::uint32_t unsettled;            // entries whose band has changed
 
     // Places digit d at position p of band b; false when it may not go there.
+    // Entries are cleared without branches: which of them lose a cell is
+    // hard to predict.
     bool place(int d, int b, int p) {
         const std::uint32_t bit = 1u << p;
         const int entry = 3 * d + b;
-        if ((candidates[entry] & open[b] & bit) == 0) return false;
+        const std::uint32_t kept = candidates[entry];
+        if ((kept & open[b] & bit) == 0) return false;
         open[b] &= ~bit;
-        for (int other = b; other < 27; other += 3)
-            if (other != entry && (candidates[other] & bit) != 0) {
-                candidates[other] &= ~bit;
-                unsettled |= 1u << other;
-            }
-        candidates[entry] &= ~kBandPeers[p];
-        unsettled |= 1u << entry;
+        for (int other = b; other < 27; other += 3) {
+            const std::uint32_t cells = candidates[other];
+            candidates[other] = cells & ~bit;
+            unsettled |= (cells >> p & 1) << other;
+        }
         const std::uint32_t column = column_cells(p % 9);
-        for (int other = 3 * d; other < 3 * d + 3; ++other)
-            if (other != entry && (candidates[other] & column) != 0) {
-                candidates[other] &= ~column;
-                unsettled |= 1u << other;
-            }
+        for (int other = 3 * d; other < 3 * d + 3; ++other) {
+            const std::uint32_t cells = candidates[other];
+            candidates[other] = cells & ~column;
+            unsettled |= static_cast<std::uint32_t>((cells & column) != 0) << other;
+        }
+        // The band peers hold the rest of the column in the band, not the cell.
+        candidates[entry] = kept & ~kBandPeers[p];
         return true;
     }
 
@@ -109,12 +121,14 @@ struct Bands {
         if (allowed == 0) return false;
         cells &= kMinirowCells[allowed];
         candidates[entry] = cells;
-        for (int row = 0; row < 3; ++row) {
-            const std::uint32_t in_row = candidates[entry] & kRowCells << (9 * row);
-            if ((in_row & (in_row - 1)) == 0 && (in_row & open[b]) != 0 &&
-                !place(entry / 3, b, std::countr_zero(in_row)))
-                return false;
-        }
+        // A row left with one cell: the digit goes there. Placing it may
+        // empty the other singles' boxes; place then reports the contradiction.
+        const std::uint32_t singles =
+            (kLoneCell[cells & kRowCells] | kLoneCell[cells >> 9 & kRowCells] << 9 |
+             kLoneCell[cells >> 18] << 18) &
+            open[b];
+        for (std::uint32_t left = singles; left != 0; left &= left - 1)
+            if (!place(entry / 3, b, std::countr_zero(left))) return false;
         return true;
     }
 
@@ -145,7 +159,7 @@ struct Bands {
     int place_column_singles() {
         int placed = 0;
         for (int d = 0; d < 9; ++d) {
-            std::uint32_t once = 0, twice = 0;
+            std::uint32_t once = 0, twice = 0, unplaced = 0;
             for (int b = 0; b < 3; ++b) {
                 const std::uint32_t cells = candidates[3 * d + b];
                 const std::uint32_t r0 = cells & kRowCells, r1 = cells >> 9 & kRowCells,
@@ -153,16 +167,19 @@ struct Bands {
                 const std::uint32_t band_once = r0 | r1 | r2;
                 twice |= (once & band_once) | (r0 & r1) | (r0 & r2) | (r1 & r2);
                 once |= band_once;
+                const std::uint32_t open_cells = cells & open[b];
+                unplaced |= (open_cells | open_cells >> 9 | open_cells >> 18) & kRowCells;
             }
             if (once != kRowCells) return -1;
-            for (std::uint32_t singles = once & ~twice; singles != 0; singles &= singles - 1) {
+            for (std::uint32_t singles = once & ~twice & unplaced; singles != 0;
+                 singles &= singles - 1) {
                 const std::uint32_t column = column_cells(std::countr_zero(singles));
-                int b = 0;
-                while (b < 2 && (candidates[3 * d + b] & column) == 0) ++b;
+                const int b = (candidates[3 * d + 1] & column) != 0   ? 1
+                              : (candidates[3 * d + 2] & column) != 0 ? 2
+                                                                      : 0;
                 const std::uint32_t cell = candidates[3 * d + b] & column;
-                if (cell == 0) return -1;  // taken by a placement just made
-                if ((cell & open[b]) == 0) continue;
-                if (!place(d, b, std::countr_zero(cell))) return -1;
+                // A placement just made may have taken the cell.
+                if (cell == 0 || !place(d, b, std::countr_zero(cell))) return -1;
                 placed = 1;
             }
         }
@@ -261,15 +278,45 @@ class Counter {
 
 namespace {
 
-// The givens of `puzzle` placed and propagated; false when they contradict.
+// The givens of `puzzle` placed, all at once: each digit may go where no
+// given of it sees the cell and no other given stands. False when they
+// contradict: a value above 9, or a digit twice in a unit (which a search
+// over a sparse grid would find only after trying its completions).
 bool start_from(const CellGrid& puzzle, Bands& s) {
-    s.candidates.fill(kBandCells);
-    s.open.fill(kBandCells);
-    s.unsettled = 0;
+    std::array<std::uint32_t, 27> givens{};
+    std::array<std::uint32_t, 3> taken{};
     for (int k = 0; k < kCellCount; ++k) {
         const int value = puzzle[k];
         if (value == 0) continue;
-        if (value > 9 || !s.place(value - 1, k / 27, k % 27)) return false;
+        if (value > 9) return false;
+        const std::uint32_t bit = 1u << (k % 27);
+        givens[3 * (value - 1) + k / 27] |= bit;
+        taken[k / 27] |= bit;
+    }
+    for (int b = 0; b < 3; ++b) s.open[b] = kBandCells & ~taken[b];
+    for (int d = 0; d < 9; ++d) {
+        std::uint32_t columns = 0;
+        int placed = 0, lines = 0, boxes = 0;
+        std::array<std::uint32_t, 3> seen{};
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t cells = givens[3 * d + b];
+            const std::uint32_t r0 = cells & kRowCells, r1 = cells >> 9 & kRowCells,
+                                r2 = cells >> 18;
+            // The mini-rows of every row in the boxes the digit is given in.
+            const unsigned box_set = kRowBoxes[r0 | r1 | r2];
+            const unsigned box_minirows = box_set * 0x49u;
+            seen[b] = (r0 != 0 ? kRowCells : 0) | (r1 != 0 ? kRowCells << 9 : 0) |
+                      (r2 != 0 ? kRowCells << 18 : 0) | kMinirowCells[box_minirows];
+            columns |= r0 | r1 | r2;
+            placed += std::popcount(cells);
+            lines += (r0 != 0) + (r1 != 0) + (r2 != 0);
+            boxes += std::popcount(box_set);
+        }
+        if (lines != placed || boxes != placed || std::popcount(columns) != placed) return false;
+        const std::uint32_t column_cells_seen = columns | columns << 9 | columns << 18;
+        for (int b = 0; b < 3; ++b)
+            s.candidates[3 * d + b] =
+                (s.open[b] & ~(seen[b] | column_cells_seen)) | givens[3 * d + b];
     }
     s.unsettled = kAllEntries;
     return true;
@@ -284,6 +331,29 @@ int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
     Counter counter(std::max(limit, 2), solution, cancel);
     counter.search(s);
     return counter.count();
+}
+
+bool forced_by_givens(const CellGrid& puzzle, int cell, int digit) {
+    unsigned seen = 1u << digit;
+    for (const int peer : peers[cell]) seen |= 1u << puzzle[peer];
+    if ((seen & 0x3FE) == 0x3FE) return true;
+    unsigned rows = 0, columns = 0, boxes = 0;
+    for (int k = 0; k < kCellCount; ++k)
+        if (puzzle[k] == digit) {
+            rows |= 1u << row_of(k);
+            columns |= 1u << column_of(k);
+            boxes |= 1u << box_of_cell[k];
+        }
+    const auto open_place = [&](int k) {
+        return k != cell && puzzle[k] == 0 && (rows >> row_of(k) & 1) == 0 &&
+               (columns >> column_of(k) & 1) == 0 && (boxes >> box_of_cell[k] & 1) == 0;
+    };
+    for (const int unit : {row_of(cell), 9 + column_of(cell), 18 + box_of_cell[cell]}) {
+        bool other_place = false;
+        for (const int k : unit_cells[unit]) other_place = other_place || open_place(k);
+        if (!other_place) return true;
+    }
+    return false;
 }
 
 bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {

@@ -23,4 +23,10 @@ int count_by_bits(const CellGrid& puzzle, int limit, CellGrid& solution,
 // sooner than a count that must find two.
 bool has_solution_without(const CellGrid& puzzle, int cell, int digit);
 
+// Whether the givens alone put `digit` (1-9) in the empty `cell`: every other
+// digit is among its peers, or a unit of the cell has no other place for it.
+// Then no solution can differ there, and the cell is a single at the start of
+// a solve. Most removals near the full grid are settled so, without a search.
+bool forced_by_givens(const CellGrid& puzzle, int cell, int digit);
+
 }  // namespace engine

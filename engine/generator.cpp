@@ -53,20 +53,30 @@ bool unique_at_level(const CellGrid& puzzle, SolveStats& stats, SolverWork& work
     return search_unique(copy, 0, masks, stats, work, job) == 1;
 }
 
-// Whether the puzzle as it stands keeps one solution (level mode: one its
-// level's techniques find; dig.stats then describe the solve). The bitwise
-// search turns most removals down at a fraction of a ladder's cost.
-bool still_unique(Dig& dig, int cell, int mirror) {
+enum class Removal {
+    refused,  // the puzzle would have another solution
+    unique,
+    forced,  // the givens left force the emptied cells: they are singles
+};
+
+// Whether the puzzle as it stands, with `cell` and `mirror` just emptied, keeps
+// its one solution. Any other solution differs from the full grid in one of
+// the emptied cells; the bitwise search looks for one.
+Removal test_removal(Dig& dig, int cell, int mirror) {
     --dig.tests_left;
-    // Any other solution differs from the full grid in one of the emptied cells.
-    if (has_solution_without(dig.puzzle, cell, dig.full_grid[cell])) return false;
+    const int value = dig.full_grid[cell];
+    const bool cell_forced = forced_by_givens(dig.puzzle, cell, value);
+    if (!cell_forced && has_solution_without(dig.puzzle, cell, value)) return Removal::refused;
+    bool mirror_forced = true;
     if (mirror != cell) {
         dig.puzzle[cell] = dig.full_grid[cell];
-        const bool other = has_solution_without(dig.puzzle, mirror, dig.full_grid[mirror]);
+        const int mirror_value = dig.full_grid[mirror];
+        mirror_forced = forced_by_givens(dig.puzzle, mirror, mirror_value);
+        const bool other = !mirror_forced && has_solution_without(dig.puzzle, mirror, mirror_value);
         dig.puzzle[cell] = 0;
-        if (other) return false;
+        if (other) return Removal::refused;
     }
-    return given_count_mode(dig) || unique_at_level(dig.puzzle, dig.stats, dig.work, dig.job);
+    return cell_forced && mirror_forced ? Removal::forced : Removal::unique;
 }
 
 // Level mode: 0 when the puzzle is done, 1 too hard, -1 not yet hard enough.
@@ -80,7 +90,11 @@ int verdict_of(const Dig& dig) {
     return rating == dig.level ? 0 : rating > dig.level ? 1 : -1;
 }
 
-int dig_puzzle(Dig& dig, int from, int depth) {
+// `singles` tells that the two singles solve the puzzle as it stands. Its
+// removals whose cells the givens force keep it so: the forced cells are
+// singles at the start, and then the solve goes on as before. Such a puzzle
+// is not hard enough for any level above 1, so its ladder is not run.
+int dig_puzzle(Dig& dig, int from, int depth, bool singles) {
     const int last = dig.symmetric ? 40 : 80;
     for (int p = from; p <= last && !stopped(dig); ++p) {
         const int cell = dig.order[p];
@@ -89,25 +103,30 @@ int dig_puzzle(Dig& dig, int from, int depth) {
         const std::uint8_t mirror_value = dig.puzzle[mirror];
         dig.puzzle[cell] = dig.puzzle[mirror] = 0;
 
-        // A test stopped by the cancel flag proves nothing; the loop then ends.
-        if (still_unique(dig, cell, mirror) && !dig.job.cancelled()) {
-            bool go_deeper = true;
-            if (given_count_mode(dig)) {
-                if (depth + 1 >= dig.target) return 1;
-                if (depth + 1 > dig.best_depth) {
-                    dig.best = dig.puzzle;
-                    dig.best_depth = depth + 1;
-                }
-            } else {
+        const Removal removal = test_removal(dig, cell, mirror);
+        const bool still_singles = singles && removal == Removal::forced;
+        bool keep = removal != Removal::refused;
+        bool go_deeper = true;
+        if (keep && given_count_mode(dig)) {
+            if (depth + 1 >= dig.target) return 1;
+            if (depth + 1 > dig.best_depth) {
+                dig.best = dig.puzzle;
+                dig.best_depth = depth + 1;
+            }
+        } else if (keep && !(still_singles && dig.level > 1)) {
+            // A test stopped by the cancel flag proves nothing; the loop then ends.
+            keep =
+                unique_at_level(dig.puzzle, dig.stats, dig.work, dig.job) && !dig.job.cancelled();
+            if (keep) {
                 const int verdict = verdict_of(dig);
                 if (verdict == 0) return 1;
                 go_deeper = verdict < 0;
             }
-            if (go_deeper) {
-                if (dig_puzzle(dig, p + 1, depth + 1)) return 1;
-                if (const int progress = next_generation_progress(dig.job.progress_counter))
-                    dig.job.post_progress(progress);
-            }
+        }
+        if (keep && go_deeper) {
+            if (dig_puzzle(dig, p + 1, depth + 1, still_singles)) return 1;
+            if (const int progress = next_generation_progress(dig.job.progress_counter))
+                dig.job.post_progress(progress);
         }
         dig.puzzle[cell] = value;
         dig.puzzle[mirror] = mirror_value;
@@ -136,7 +155,7 @@ Attempt attempt(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_t> n
     // stopped before its first removal never hands out an empty grid.
     Dig dig{puzzle, full_grid, order, symmetric, given_count ? 0 : level, target, full_grid,
             0,      stats,     work,  job,       kTestsPerAttempt};
-    const bool found = dig_puzzle(dig, 0, 0) != 0;
+    const bool found = dig_puzzle(dig, 0, 0, true) != 0;
     if (!given_count) return {found, found ? 1 : -1};
     if (!found) puzzle = dig.best;
     unique_at_level(puzzle, stats, work, job);
