@@ -15,10 +15,22 @@ std::vector<engine::CellGrid> load_puzzles(const std::string& file_name) {
         if (line.size() < 81) continue;
         engine::CellGrid grid{};
         for (int k = 0; k < 81; ++k)
-            grid[k] = static_cast<std::uint8_t>(line[k] >= '1' && line[k] <= '9' ? line[k] - '0' : 0);
+            grid[k] =
+                static_cast<std::uint8_t>(line[k] >= '1' && line[k] <= '9' ? line[k] - '0' : 0);
         puzzles.push_back(grid);
     }
     return puzzles;
+}
+
+const std::vector<std::string>& collection_files() {
+    static const std::vector<std::string> files = {"17-clue.txt",
+                                                   "top1465.txt",
+                                                   "top95.txt",
+                                                   "forum-hardest-1106.txt",
+                                                   "forum-hardest-1905.txt",
+                                                   "serg-benchmark.txt",
+                                                   "exchange-diabolical.txt"};
+    return files;
 }
 
 void add_build_context() {

@@ -48,13 +48,7 @@ void report(const char* job, const std::string& file, const std::vector<engine::
 }  // namespace
 
 int main() {
-    const std::vector<std::string> files = {"17-clue.txt",
-                                            "top1465.txt",
-                                            "top95.txt",
-                                            "forum-hardest-1106.txt",
-                                            "forum-hardest-1905.txt",
-                                            "serg-benchmark.txt",
-                                            "exchange-diabolical.txt"};
+    const std::vector<std::string>& files = bench_data::collection_files();
     for (const std::string& file : files) {
         const std::vector<engine::CellGrid> puzzles = bench_data::load_puzzles(file);
         if (puzzles.empty()) {

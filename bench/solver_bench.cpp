@@ -46,13 +46,7 @@ void run_over(benchmark::State& state, const std::vector<engine::CellGrid>* puzz
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_data::add_build_context();
-    const std::vector<std::string> files = {"17-clue.txt",
-                                            "top1465.txt",
-                                            "top95.txt",
-                                            "forum-hardest-1106.txt",
-                                            "forum-hardest-1905.txt",
-                                            "serg-benchmark.txt",
-                                            "exchange-diabolical.txt"};
+    const std::vector<std::string>& files = bench_data::collection_files();
     std::vector<std::vector<engine::CellGrid>> sets;
     sets.reserve(files.size());
     for (const std::string& file : files) {

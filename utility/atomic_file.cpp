@@ -8,34 +8,11 @@
 #include <chrono>
 #include <optional>
 
+#include "utility/file_descriptor.h"
+
 namespace utility {
 
 namespace {
-
-std::error_code last_error() {
-    return {errno, std::generic_category()};
-}
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now, so that a failing close (a late write error) is seen.
-    std::error_code close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? std::error_code{} : last_error();
-    }
-
-  private:
-    int fd_;
-};
 
 std::error_code write_all(int fd, std::string_view data) {
     while (!data.empty()) {

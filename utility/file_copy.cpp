@@ -7,33 +7,11 @@
 #include <cerrno>
 #include <string>
 
+#include "utility/file_descriptor.h"
+
 namespace utility {
 
 namespace {
-
-std::error_code last_error() {
-    return {errno, std::generic_category()};
-}
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // A failing close can be a late write error of the copy.
-    std::error_code close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? std::error_code{} : last_error();
-    }
-
-  private:
-    int fd_;
-};
 
 std::error_code copy_contents(int from, int to) {
     char buffer[65536];
@@ -65,7 +43,7 @@ bool same_file(const struct stat& source, const std::filesystem::path& destinati
 
 std::error_code copy_file_replacing(const std::filesystem::path& source,
                                     const std::filesystem::path& destination) {
-    Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (from.get() < 0) return last_error();
     struct stat info {};
     if (::fstat(from.get(), &info) != 0) return last_error();
@@ -78,7 +56,7 @@ std::error_code copy_file_replacing(const std::filesystem::path& source,
     temporary_name.append(std::to_string(::getpid()));
     std::filesystem::path temporary = destination;
     temporary.replace_filename(temporary_name);
-    Descriptor to(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    FileDescriptor to(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (to.get() < 0) return last_error();
     std::error_code error = copy_contents(from.get(), to.get());
     if (!error && ::fchmod(to.get(), info.st_mode & 07777) != 0) error = last_error();
