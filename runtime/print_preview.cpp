@@ -88,6 +88,9 @@ void PrintPreview::set_paper(const QPageSize& paper) {
 
 bool PrintPreview::print() {
     printer_.setFullPage(true);
+    // The print job's name in the queue, and the title of a printed PDF.
+    printer_.setDocName(from_1252(report_.title));
+    printer_.setCreator(QStringLiteral("ReDiZi"));
     if (print_report(report_, printer_)) return true;
     beep(Beep::Error);
     return false;

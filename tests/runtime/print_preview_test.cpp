@@ -69,8 +69,11 @@ TEST(PrintPreview, PrintSendsEveryPageToThePrinter) {
     QProcess info;
     info.start("pdfinfo", {folder.filePath("printed.pdf")});
     ASSERT_TRUE(info.waitForFinished()) << "pdfinfo (poppler-utils) is needed";
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
-                    .contains(QRegularExpression("Pages:\\s+3\\n")));
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(facts.contains(QRegularExpression("Pages:\\s+3\\n"))) << facts.toStdString();
+    // The job carries the report's title (a printer's queue shows it).
+    EXPECT_TRUE(facts.contains(QRegularExpression("Title:\\s+Title\\n"))) << facts.toStdString();
+    EXPECT_TRUE(facts.contains(QRegularExpression("Creator:\\s+ReDiZi\\n"))) << facts.toStdString();
 }
 
 TEST(PrintPreview, AnotherPaperForThePdfAndThePages) {
