@@ -208,6 +208,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     // The colour menu of a colour button: true when `number` is one.
     bool colour_menu(int number);
     void colour_command(const MarkColour& colour, ColourCommand command, bool from_menu);
+    // Asks which candidates to colour and colours them.
+    void colouring_tips(std::int32_t colour);
     // An Alt (or Ctrl+Alt) key the board passed on: true when it was one.
     bool alt_key(int key_code);
 
