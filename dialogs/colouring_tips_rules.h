@@ -55,6 +55,10 @@ class TipsForm {
         if (entry_enabled()) text_ = std::move(text);
     }
     void choose_rule(int rule);
+    // The typed text rewritten (new symbols), shown or put aside.
+    void retype(std::string text) { text_ = std::move(text); }
+    // The typed text, also while it is put aside.
+    const std::string& text() const { return text_; }
 
     std::string_view entry() const { return entry_enabled() ? std::string_view(text_) : ""; }
     bool entry_enabled() const { return rule_ != kTipsRulePairsAll; }

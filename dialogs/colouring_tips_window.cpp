@@ -52,9 +52,12 @@ bool is_picker_key(const QKeyEvent& key) {
 }  // namespace
 
 ColouringTipsWindow::ColouringTipsWindow(QWidget* parent, TipsWindowServices services,
-                                         const TipsBoardFacts& board, std::int32_t colour)
+                                         const TipsBoardFacts& board, std::int32_t colour,
+                                         TipsBoardRefresh refresh)
     : QDialog(parent),
       services_(std::move(services)),
+      refresh_(std::move(refresh)),
+      letter_mode_(board.letter_mode),
       table_(tip_characters(board.symbols)),
       form_(shown_tips(services_.settings.read_text(kSection, kTipsKey, "1"), board.letter_mode,
                        board.symbols),
@@ -63,7 +66,7 @@ ColouringTipsWindow::ColouringTipsWindow(QWidget* parent, TipsWindowServices ser
     setObjectName(QStringLiteral("P99$WINDOW"));
     if (parent != nullptr) setFont(parent->font());
     build_controls();
-    if (board.symbol_font) entry_->setFont(QFont(QString::fromLatin1(board.font_face)));
+    follow_board(board);
     entry_->setText(runtime::from_1252(form_.entry()));
     rules_->button(form_.rule())->setChecked(true);
     ApplySkin(*this, nullptr, true);
@@ -150,6 +153,24 @@ void ColouringTipsWindow::build_controls() {
             [this] { services_.help.OpenHelpPage("help/?id=tipcolor"); });
 }
 
+void ColouringTipsWindow::follow_board(const TipsBoardFacts& board) {
+    letter_mode_ = board.letter_mode;
+    table_ = tip_characters(board.symbols);
+    entry_->setFont(board.symbol_font ? QFont(QString::fromLatin1(board.font_face)) : font());
+}
+
+void ColouringTipsWindow::keyboard_changed() {
+    if (!refresh_) return;
+    const std::vector<int> digits = tip_digits(form_.text(), table_);
+    const TipsBoardFacts board = refresh_();
+    follow_board(board);
+    if (!letter_mode_) return;
+    form_.retype(shown_tips(stored_tips(digits), true, board.symbols));
+    const QSignalBlocker quiet(entry_);
+    entry_->setText(runtime::from_1252(form_.entry()));
+    show_rule_state();
+}
+
 void ColouringTipsWindow::set_texts() {
     const LanguageModule& language = services_.language;
     const auto text = [&](LangKey key) { return runtime::from_1252(language.GetLangText(key)); };
@@ -209,8 +230,14 @@ void ColouringTipsWindow::ok() {
     accept();
 }
 
+bool ColouringTipsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::KeyboardLayoutChange) keyboard_changed();
+    return QDialog::event(event);
+}
+
 bool ColouringTipsWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == entry_ && type == QEvent::KeyboardLayoutChange) keyboard_changed();
     if (watched == region_ && type == QEvent::MouseButtonPress) {
         pick_colour();
         return true;
@@ -238,8 +265,9 @@ void ColouringTipsWindow::done(int result) {
 }
 
 std::optional<TipsChoice> AskColouringTips(QWidget* parent, TipsWindowServices services,
-                                           const TipsBoardFacts& board, std::int32_t colour) {
-    ColouringTipsWindow window(parent, std::move(services), board, colour);
+                                           const TipsBoardFacts& board, std::int32_t colour,
+                                           TipsBoardRefresh refresh) {
+    ColouringTipsWindow window(parent, std::move(services), board, colour, std::move(refresh));
     window.exec();
     return window.choice();
 }

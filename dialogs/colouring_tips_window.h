@@ -31,6 +31,10 @@ struct TipsWindowServices {
     std::function<std::optional<std::int32_t>(QWidget* parent, std::int32_t current)> pick_colour;
 };
 
+struct TipsBoardFacts;
+// The board's facts again after it followed a new keyboard layout.
+using TipsBoardRefresh = std::function<TipsBoardFacts()>;
+
 struct TipsBoardFacts {
     std::string symbols;  // the nine symbols in digit order
     bool letter_mode = false;
@@ -47,7 +51,7 @@ struct TipsChoice {
 class ColouringTipsWindow : public QDialog {
   public:
     ColouringTipsWindow(QWidget* parent, TipsWindowServices services, const TipsBoardFacts& board,
-                        std::int32_t colour);
+                        std::int32_t colour, TipsBoardRefresh refresh = {});
 
     // Set once OK succeeded.
     const std::optional<TipsChoice>& choice() const { return choice_; }
@@ -63,6 +67,7 @@ class ColouringTipsWindow : public QDialog {
     void done(int result) override;
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -72,8 +77,13 @@ class ColouringTipsWindow : public QDialog {
     void pick_colour();
     void show_rule_state();
     void ok();
+    // The typed numbers keep their digits and, in letter mode, take the new symbols.
+    void keyboard_changed();
+    void follow_board(const TipsBoardFacts& board);
 
     TipsWindowServices services_;
+    TipsBoardRefresh refresh_;
+    bool letter_mode_;
     TipCharacters table_;
     TipsForm form_;
     std::int32_t colour_;
@@ -91,6 +101,7 @@ class ColouringTipsWindow : public QDialog {
 
 // Shows the window; nothing when it was cancelled.
 std::optional<TipsChoice> AskColouringTips(QWidget* parent, TipsWindowServices services,
-                                           const TipsBoardFacts& board, std::int32_t colour);
+                                           const TipsBoardFacts& board, std::int32_t colour,
+                                           TipsBoardRefresh refresh);
 
 }  // namespace dialogs

@@ -130,18 +130,28 @@ void MainWindow::colour_command(const MarkColour& colour, ColourCommand command,
     }
 }
 
-void MainWindow::colouring_tips(std::int32_t colour) {
+dialogs::TipsBoardFacts MainWindow::tips_board_facts() const {
     dialogs::TipsBoardFacts facts;
     for (int d = 1; d <= 9; ++d) facts.symbols += board_->ValueText(d);
     facts.letter_mode = board_->IsLetterMode();
     facts.symbol_font = board_->FontCharset() == board::kSymbolCharset;
     facts.font_face = board_->FontName();
+    return facts;
+}
+
+void MainWindow::colouring_tips(std::int32_t colour) {
     const dialogs::TipsWindowServices services{
         services_.language, services_.help, services_.settings,
         [this](QWidget* parent, std::int32_t current) {
             return dialogs::PickColour(parent, services_.settings, picker_colours(), current);
         }};
-    if (const auto choice = dialogs::AskColouringTips(this, services, facts, colour))
+    // While the window is up the board follows a new keyboard layout for it.
+    const auto refresh = [this] {
+        board_->KeyboardChanged(true);
+        return tips_board_facts();
+    };
+    if (const auto choice =
+            dialogs::AskColouringTips(this, services, tips_board_facts(), colour, refresh))
         board_->ColourCandidates(choice->digits, choice->rule, choice->colour);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -193,6 +194,41 @@ TEST_F(ColouringTipsWindowTest, CancelAnswersNothingAndKeepsTheSettings) {
     window.findChild<QPushButton*>("?CANCELBUTTON")->click();
     EXPECT_FALSE(window.choice().has_value());
     EXPECT_EQ(settings_.find("Settings", "ColorTips"), std::nullopt);
+}
+
+// A new keyboard layout gives the board new symbols: the typed letters keep
+// their digits and are written with the new symbols; digits stay as typed.
+TEST_F(ColouringTipsWindowTest, ANewKeyboardLayoutRewritesTheLettersWithTheNewSymbols) {
+    const dialogs::TipsBoardFacts greek{"\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9", true, false, {}};
+    int refreshed = 0;
+    const auto refresh = [&] {
+        ++refreshed;
+        return greek;
+    };
+    ColouringTipsWindow window(nullptr, services(), letters_, kGreen, refresh);
+    window.entry()->setText("c a 3");
+    QEvent change(QEvent::KeyboardLayoutChange);
+    QApplication::sendEvent(&window, &change);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(runtime::to_1252(window.entry()->text()), "\xC1 \xC3 ");
+    window.entry()->setText("\u00E2");  // â, the new lower case of 2
+    window.ok_button()->click();
+    ASSERT_TRUE(window.choice().has_value());
+    EXPECT_EQ(window.choice()->digits, std::vector<int>{2});
+
+    // Put aside under all pairs, the text is rewritten too.
+    ColouringTipsWindow aside(nullptr, services(), letters_, kGreen, refresh);
+    aside.entry()->setText("B");
+    aside.radio(4)->click();
+    QApplication::sendEvent(&aside, &change);
+    EXPECT_EQ(aside.entry()->text(), "");
+    aside.radio(1)->click();
+    EXPECT_EQ(runtime::to_1252(aside.entry()->text()), "\xC2 ");
+
+    ColouringTipsWindow digits(nullptr, services(), digits_, kGreen, [this] { return digits_; });
+    digits.entry()->setText("3 1");
+    QApplication::sendEvent(&digits, &change);
+    EXPECT_EQ(digits.entry()->text(), "3 1");
 }
 
 // Pictures in the Blue and Brown skins, saved in the build folder for a
