@@ -99,6 +99,17 @@ constexpr char lower_1252(char c) {
     return c;
 }
 
+// Upper case, the inverse of lower_1252 (ÿ becomes Ÿ; ß and µ stay).
+constexpr char upper_1252(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+        return static_cast<char>(byte - 0x20);
+    }
+    if (byte == 0x9A || byte == 0x9C || byte == 0x9E) return static_cast<char>(byte - 0x10);
+    if (byte == 0xFF) return static_cast<char>(0x9F);
+    return c;
+}
+
 std::string to_lower_1252(std::string_view text);
 
 // A UTF-8 text (a file name, a command-line argument) in code-page bytes;

@@ -12,8 +12,4 @@ void later_key(int) {
     runtime::beep(runtime::Beep::Error);
 }
 
-void later_colouring_tips(std::int32_t) {
-    runtime::beep(runtime::Beep::Error);
-}
-
 }  // namespace app::window

@@ -40,6 +40,10 @@ namespace board_view {
 class BoardWidget;
 }
 
+namespace dialogs {
+struct TipsBoardFacts;
+}
+
 namespace runtime {
 struct Report;
 }
@@ -208,6 +212,9 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     // The colour menu of a colour button: true when `number` is one.
     bool colour_menu(int number);
     void colour_command(const MarkColour& colour, ColourCommand command, bool from_menu);
+    // Asks which candidates to colour and colours them.
+    void colouring_tips(std::int32_t colour);
+    dialogs::TipsBoardFacts tips_board_facts() const;
     // An Alt (or Ctrl+Alt) key the board passed on: true when it was one.
     bool alt_key(int key_code);
 

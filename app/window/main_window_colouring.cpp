@@ -4,9 +4,12 @@
 
 #include "app/window/alt_colour_keys.h"
 #include "app/window/colour_menu.h"
-#include "app/window/later_commands.h"
 #include "app/window/main_window.h"
+#include "app/window/window_icons.h"
+#include "board/symbols.h"
 #include "board/view/board_widget.h"
+#include "dialogs/colour_picker.h"
+#include "dialogs/colouring_tips_window.h"
 #include "runtime/beep.h"
 #include "runtime/popup_menu.h"
 
@@ -38,6 +41,15 @@ bool is_colour_button(int number) {
 
 bool is_strike_out_button(int number) {
     return number >= control::kStrikeOut0 && number < control::kColourWhite;
+}
+
+// The picker's buttons: the colour buttons' labels, letters, colours and icons.
+std::vector<dialogs::PickerColour> picker_colours() {
+    std::vector<dialogs::PickerColour> colours;
+    for (const MarkColour& colour : mark_colours())
+        colours.push_back({control_spec(colour.number).label, colour.letter, colour_value(colour),
+                           colour_icon(QColor(colour.red, colour.green, colour.blue))});
+    return colours;
 }
 
 }  // namespace
@@ -109,13 +121,38 @@ void MainWindow::colour_command(const MarkColour& colour, ColourCommand command,
             return;
         case ColourCommand::Tips:
             if (puzzle_.SHOWTIP != 0)
-                later_colouring_tips(value);
+                colouring_tips(value);
             else if (from_menu)
                 toggle_candidates();
             else
                 runtime::beep(runtime::Beep::Default);
             return;
     }
+}
+
+dialogs::TipsBoardFacts MainWindow::tips_board_facts() const {
+    dialogs::TipsBoardFacts facts;
+    for (int d = 1; d <= 9; ++d) facts.symbols += board_->ValueText(d);
+    facts.letter_mode = board_->IsLetterMode();
+    facts.symbol_font = board_->FontCharset() == board::kSymbolCharset;
+    facts.font_face = board_->FontName();
+    return facts;
+}
+
+void MainWindow::colouring_tips(std::int32_t colour) {
+    const dialogs::TipsWindowServices services{
+        services_.language, services_.help, services_.settings,
+        [this](QWidget* parent, std::int32_t current) {
+            return dialogs::PickColour(parent, services_.settings, picker_colours(), current);
+        }};
+    // While the window is up the board follows a new keyboard layout for it.
+    const auto refresh = [this] {
+        board_->KeyboardChanged(true);
+        return tips_board_facts();
+    };
+    if (const auto choice =
+            dialogs::AskColouringTips(this, services, tips_board_facts(), colour, refresh))
+        board_->ColourCandidates(choice->digits, choice->rule, choice->colour);
 }
 
 bool MainWindow::alt_key(int key_code) {

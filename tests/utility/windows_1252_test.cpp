@@ -30,5 +30,19 @@ TEST(Windows1252, LowerCaseCoversAccentedCapitals) {
               "deutsch \xE5\xF8\xE6 \xD7 \x9A\xFF");
 }
 
+// Every byte that has a lower case comes back from it by upper case; × ÷ ß
+// keep their byte.
+TEST(Windows1252, UpperCaseUndoesLowerCase) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (lower_1252(c) != c) {
+            EXPECT_EQ(upper_1252(lower_1252(c)), c) << byte;
+        }
+    }
+    for (const char c : std::string_view("\xD7\xF7\xDF\xB5 1?")) EXPECT_EQ(upper_1252(c), c);
+    EXPECT_EQ(upper_1252('\xE4'), '\xC4');  // ä
+    EXPECT_EQ(upper_1252('\xE5'), '\xC5');  // å
+}
+
 }  // namespace
 }  // namespace utility

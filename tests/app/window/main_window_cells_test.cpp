@@ -3,8 +3,13 @@
 // buttons, with the menus and message boxes answered by the test.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <set>
@@ -14,6 +19,7 @@
 #include "app/window/main_window.h"
 #include "board/view/board_widget.h"
 #include "dialogs/ask_box.h"
+#include "dialogs/colouring_tips_window.h"
 #include "runtime/message_hook.h"
 #include "tests/app/solver_fixtures.h"
 #include "tests/app/window/window_fixture.h"
@@ -408,6 +414,58 @@ TEST_F(MainWindowCellsTest, TheColourMenuGreysWhatTheCellAndBoardCannotTake) {
     colour_menu(*window, control::kColourWhite, "");
     answers_.clear();
     EXPECT_EQ(last_menu()[0], "Unmark\tAlt+W");
+}
+
+// Candidates ... of the green menu, answered with "12" and the first rule:
+// exactly the empty cells showing both 1 and 2 turn green, and the answer is
+// kept for the next time.
+TEST_F(MainWindowCellsTest, ColouringTipsColourTheCellsShowingAllTheNumbers) {
+    const MarkColour& green = *mark_colour_of_letter('G');
+    auto window = open_window(program_);
+    enter(*window, test_support::kUniquePuzzle);
+    colour_menu(*window, green.number, "Show candidates");
+    ASSERT_NE(window->board().puzzle().SHOWTIP, 0);
+    // Taking candidate 2 out of a cell that shows 1 and 2 leaves it uncoloured.
+    std::set<int> expected;
+    int changed = 0;
+    for (int k = 1; k <= 81; ++k) {
+        const std::uint32_t shown = static_cast<std::uint32_t>(window->board().puzzle().ORGTIP[k] &
+                                                               window->board().puzzle().CURTIP[k]);
+        if (window->board().val().V[k] != 0 || (shown & 3u) != 3u) continue;
+        if (changed == 0) {
+            changed = k;
+            continue;
+        }
+        expected.insert(k);
+    }
+    ASSERT_NE(changed, 0);
+    ASSERT_FALSE(expected.empty());
+    window->board().CandidateCommand(changed, 2, board::candidate_command::kRemove);
+
+    // The window is answered once it is up, whenever that is.
+    bool answered = false;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* tips = dynamic_cast<dialogs::ColouringTipsWindow*>(QApplication::activeModalWidget());
+        if (tips == nullptr) return;
+        answer.stop();
+        tips->entry()->clear();
+        QTest::keyClicks(tips->entry(), "12");
+        tips->radio(1)->click();
+        tips->ok_button()->click();
+        answered = true;
+    });
+    answer.start();
+    colour_menu(*window, green.number, "Candidates ...");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(cells_with(*window, colour_value(green)), expected);
+    EXPECT_EQ(program_.settings().read_text("Settings", "ColorTips"), "1 2 ");
+    EXPECT_EQ(program_.settings().read_text("Settings", "flTips"), "1");
+    EXPECT_EQ(error_beeps_, 0);
+    QDir().mkpath(QStringLiteral(REDIZI_SCREENSHOT_DIR));
+    EXPECT_TRUE(
+        window->grab().save(QStringLiteral(REDIZI_SCREENSHOT_DIR "/colouring_tips_board.png")));
 }
 
 TEST_F(MainWindowCellsTest, StrikeOutsFromButtonsCtrlDigitsAndDoubleClicks) {
