@@ -25,6 +25,10 @@ class StopSignals {
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
+    // Handles the signals that came and that the loop has not handled yet:
+    // a caller about to act on other news (a job's end) hears a stop first.
+    void poll() { read_signals(); }
+
   private:
     void read_signals();
 

@@ -33,6 +33,8 @@ bool WindowBatch::start() {
 
 WindowBatch::Progress WindowBatch::on_finished() {
     if (!running_) return Progress::Ended;
+    // A stop that came before this finish wins: nothing more is written.
+    if (stop_signals_) stop_signals_->poll();
     // A late finish of an earlier job while this puzzle's job still runs.
     if (worker_.active()) return Progress::NextPuzzle;
     std::optional<GeneratedPuzzle> generated;

@@ -32,11 +32,13 @@ class PortableCopyProgram : public testing::Test {
     }
     ~PortableCopyProgram() override { runtime::set_message_hook({}); }
 
-    // Runs the copy from the (empty) home folder; the exit status.
+    // Runs the copy from the (empty) home folder; the exit status. A start
+    // without arguments ends after its first paint; a batch ends by itself
+    // (ending it at the first paint could come before its puzzle is written).
     int run(const std::filesystem::path& program, const std::string& arguments) const {
-        const std::string command = "cd '" + user_.home().string() +
-                                    "' && REDIZI_QUIT_AFTER_SHOW=1 timeout 120 '" +
-                                    program.string() + "' " + arguments + " 2>'" +
+        const std::string quit = arguments.empty() ? "REDIZI_QUIT_AFTER_SHOW=1 " : "";
+        const std::string command = "cd '" + user_.home().string() + "' && " + quit +
+                                    "timeout 120 '" + program.string() + "' " + arguments + " 2>'" +
                                     (stick_.path() / "errors.txt").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

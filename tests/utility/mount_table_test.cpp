@@ -35,10 +35,12 @@ TEST(ParseMountTable, LeavesABackslashThatIsNoEscapeAsItStands) {
               (std::vector<MountEntry>{{"a", "/x\\09", "t"}, {"b", "/y\\", "t"}}));
 }
 
-TEST(ReadMountTable, ThisProcessHasARootAndAMissingFileHasNothing) {
+// The table lives on /proc, so /proc is in it; "/" need not be (a chroot or
+// a container whose root is no mount of its own).
+TEST(ReadMountTable, ThisProcessSeesItsProcAndAMissingFileHasNothing) {
     const std::vector<MountEntry> mounts = utility::read_mount_table();
     EXPECT_TRUE(std::any_of(mounts.begin(), mounts.end(),
-                            [](const MountEntry& m) { return m.mount_point == "/"; }));
+                            [](const MountEntry& m) { return m.mount_point == "/proc"; }));
     EXPECT_TRUE(utility::read_mount_table("/nonexistent/mounts").empty());
 }
 
