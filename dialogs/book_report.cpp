@@ -44,7 +44,7 @@ runtime::Report book_report(std::vector<BookPuzzle> puzzles, const PrintSymbols&
         solutions.push_back({puzzle.values, puzzle.solution, std::to_string(number) + "."});
     }
     runtime::Report report = empty_report(heading, kQueueBandWidth, kQueueBandHeight);
-    add_sheets(report, grids, kQueueLayout, symbols, false, 1, heading.date_line);
+    add_sheets(report, grids, kBookPuzzleLayout, symbols, false, 1, heading.date_line);
     add_sheets(report, solutions, kBookSolutionLayout, symbols, true,
                static_cast<int>(report.pages.size()) + 1, heading.date_line);
     return report;

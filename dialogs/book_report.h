@@ -18,6 +18,9 @@ struct BookPuzzle {
     std::string caption;                    // Windows-1252: level name and the like
 };
 
+// The queue's layout, the givens bold.
+inline constexpr GridSheetLayout kBookPuzzleLayout{
+    kQueueCell, kQueueSpacing, kQueueSpacing, 2, kEntriesPerPage, 6, 14, 6, 14, 700};
 inline constexpr GridSheetLayout kBookSolutionLayout{4, 50, 46, 3, 15, 3, 7, 4, 8};
 
 // The label of puzzle `number` (from 1): "12. Easy".

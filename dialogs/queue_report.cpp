@@ -29,6 +29,7 @@ runtime::ReportPage grid_sheet_page(const std::deque<QueueEntry>& entries, std::
             page.texts.push_back(symbol_box(x + layout.cell * column + inset,
                                             y + layout.cell * row + inset, layout.symbol_box,
                                             symbols.of(value), symbols.face, layout.symbol_points));
+            page.texts.back().weight = layout.symbol_weight;
         }
         page.texts.push_back(label_box(x + 1, y + grid, layout.across_step - 20,
                                        layout.label_height, entry.label, layout.label_points));

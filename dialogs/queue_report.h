@@ -23,6 +23,7 @@ struct GridSheetLayout {
     int symbol_points = 0;
     double label_height = 0;
     int label_points = 0;
+    int symbol_weight = 400;
 };
 
 inline constexpr double kFooterWidth = 130;
