@@ -18,6 +18,10 @@ std::chrono::seconds batch_time_limit(const StartOptions& options,
                                                        : read_generate_time_limit(settings));
 }
 
+std::string book_paper(const StartOptions& options, const utility::Profile& settings) {
+    return options.paper.empty() ? read_book_paper(settings) : options.paper;
+}
+
 std::string batch_progress_text(std::int32_t remaining, std::string_view level_name) {
     std::string text = "(";
     text += std::to_string(remaining);
@@ -43,11 +47,16 @@ void finish_batch_step(StartOptions& options, BatchBlocks blocks, const BatchSer
     } else {
         load_batch_puzzle(blocks.val, blocks.puzzle, blocks.strikeouts, generated->puzzle,
                           generated->solution, step.choice.level, step.level_name);
-        const BatchWriteResult result =
-            write_batch_puzzle({options.output_file, options.template_name}, blocks.val,
-                               blocks.puzzle, blocks.strikeouts, services.render, services.show);
-        ++(result.written ? summary.written : summary.not_written);
-        if (result.last_puzzle) options.batch_count = 1;
+        if (services.add_to_book) {
+            services.add_to_book(blocks.val, blocks.puzzle, step.choice.level);
+            ++summary.written;
+        } else {
+            const BatchWriteResult result = write_batch_puzzle(
+                {options.output_file, options.template_name}, blocks.val, blocks.puzzle,
+                blocks.strikeouts, services.render, services.show);
+            ++(result.written ? summary.written : summary.not_written);
+            if (result.last_puzzle) options.batch_count = 1;
+        }
     }
     --options.batch_count;
 }

@@ -26,6 +26,10 @@ struct GeneratedPuzzle {
 // A puzzle at the level with the symmetry, or nullopt when every attempt failed.
 using GeneratePuzzle = std::function<std::optional<GeneratedPuzzle>(int level, bool symmetric)>;
 
+// Takes a generated puzzle into the batch's book, with its level.
+using AddToBook =
+    std::function<void(const board::VAL& val, const board::PUZZLE& puzzle, int level)>;
+
 struct BatchServices {
     GeneratePuzzle generate;
     TextRenderer render;
@@ -33,6 +37,7 @@ struct BatchServices {
     ShowMessage inform;  // the information line: progress and failed generations
     RandomInRange random;
     LevelTexts level_texts;
+    AddToBook add_to_book;  // set when the batch makes a book: nothing is written per puzzle
 };
 
 struct BatchBlocks {
@@ -53,6 +58,9 @@ struct BatchSummary {
 // not met by then is not generated.
 std::chrono::seconds batch_time_limit(const StartOptions& options,
                                       const utility::Profile& settings);
+
+// A book's paper: /paper:, else BookPaper, else empty (the locale's).
+std::string book_paper(const StartOptions& options, const utility::Profile& settings);
 
 // The information line of a batch puzzle: "(5)  Hard".
 std::string batch_progress_text(std::int32_t remaining, std::string_view level_name);

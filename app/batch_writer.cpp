@@ -82,6 +82,13 @@ BatchWriteResult write_native(std::string path, const board::VAL& val, const boa
 
 }  // namespace
 
+bool is_book_output(const BatchOutput& output) {
+    std::string_view file = output.file;
+    while (!file.empty() && file.back() == ' ') file.remove_suffix(1);
+    return ends_with_ignoring_case(file, ".pdf") ||
+           utility::equal_ignoring_ascii_case(output.template_name, kBookFormat);
+}
+
 BatchWriteResult write_batch_puzzle(const BatchOutput& output, const board::VAL& val,
                                     const board::PUZZLE& puzzle,
                                     const board::STRIKEOUTS& strikeouts, const TextRenderer& render,

@@ -38,6 +38,9 @@ struct BatchOutput {
     std::string template_name;  // a format name or a template path
 };
 
+// A PDF book of the whole batch: the file ends in ".pdf" or the format is "pdf".
+bool is_book_output(const BatchOutput& output);
+
 BatchWriteResult write_batch_puzzle(const BatchOutput& output, const board::VAL& val,
                                     const board::PUZZLE& puzzle,
                                     const board::STRIKEOUTS& strikeouts, const TextRenderer& render,

@@ -133,6 +133,12 @@ std::int32_t read_line_thickness(const utility::Profile& settings) {
     return thickness > 0 ? thickness : 1;
 }
 
+std::string read_book_paper(const utility::Profile& settings) {
+    std::string paper = settings.read_text(kOptions, "BookPaper", "");
+    for (char& c : paper) c = utility::ascii_lower(c);
+    return is_paper_name(paper) ? paper : std::string{};
+}
+
 std::int32_t read_generate_time_limit(const utility::Profile& settings) {
     constexpr std::int32_t kDefault = 10;
     const std::int32_t seconds = number_or(settings, kOptions, "GenerateTimeLimit", kDefault);

@@ -51,6 +51,9 @@ void write_last_gen(utility::Profile& settings, std::int32_t level);
 bool marks_original_givens(const utility::Profile& settings);        // MarkOrig other than "0"
 std::int32_t read_max_undo(const utility::Profile& settings);        // clamped to 10..1000
 std::int32_t read_line_thickness(const utility::Profile& settings);  // 1 or more
+// BookPaper: "a4" or "letter" (any case), else empty.
+std::string read_book_paper(const utility::Profile& settings);
+
 // GenerateTimeLimit: the seconds a batch puzzle may take, 1..3600, else 10.
 std::int32_t read_generate_time_limit(const utility::Profile& settings);
 // Whether saving asks for a caption; an unknown value is written back as "Off".

@@ -103,8 +103,10 @@ void read_batch_switches(std::string_view line, StartOptions& options) {
             refuse(options, "the template " + options.template_name + " does not exist", false);
             return;
         }
+    } else if (const std::string& file = options.output_file;
+               file.size() >= 4 && lower_case(file.substr(file.size() - 4)) == ".pdf") {
+        options.template_name = kBookFormat;
     } else {
-        const std::string& file = options.output_file;
         if (file.size() < 4 || lower_case(file.substr(file.size() - 4)) != ".txt")
             options.output_file += ".txt";
         options.template_name = kTextTemplate;
@@ -130,6 +132,9 @@ void read_batch_switches(std::string_view line, StartOptions& options) {
                        std::to_string(kLongestTimeLimit),
                    true);
     }
+    options.paper = lower_case(switch_value(line, "/paper:", "/paper:"));
+    if (!options.paper.empty() && !is_paper_name(options.paper))
+        refuse(options, "/paper: needs a4 or letter", true);
 }
 
 }  // namespace
@@ -137,12 +142,15 @@ void read_batch_switches(std::string_view line, StartOptions& options) {
 std::string start_usage_text() {
     return "usage: redizi [PUZZLE_FILE] [/playlist:FILE] [/language:NAME]\n"
            "       redizi /count:N /file:OUTPUT [/template:NAME] [/level:L] [/symmetric:B]\n"
-           "              [/timelimit:S]\n"
+           "              [/timelimit:S] [/paper:a4|letter]\n"
            "\n"
            "  /count:N, /c:N        generate N puzzles into the output file, then close\n"
            "  /file:OUTPUT, /f:     the output file; \".txt\" is added without a template;\n"
+           "                        a \".pdf\" file gets the whole batch as a book;\n"
            "                        a name without a folder lives in the program folder\n"
-           "  /template:NAME, /t:   txt . - 0 rtf htm php sdk, or a template file (one\n"
+           "  /paper:P              a4 or letter: the paper of a \".pdf\" book (else\n"
+           "                        BookPaper in the settings, else the locale's)\n"
+           "  /template:NAME, /t:   txt . - 0 rtf htm php sdk pdf, or a template file (one\n"
            "                        without a folder in TEMPLATE/ beside the program)\n"
            "  /level:L, /l:         1-8, or 17-49 givens; \"+\", \"-\" or \"*\" before a digit\n"
            "                        asks for a symmetric, asymmetric or random pattern;\n"
@@ -204,8 +212,13 @@ std::string batch_level(std::string_view value, std::int32_t& symmetry) {
     return std::to_string(level);
 }
 
+bool is_paper_name(std::string_view name) {
+    return name == kPaperA4 || name == kPaperLetter;
+}
+
 bool is_format_name(std::string_view name) {
-    for (const std::string_view format : {"txt", ".", "-", "0", "rtf", "htm", "html", "php", "sdk"})
+    for (const std::string_view format :
+         {"txt", ".", "-", "0", "rtf", "htm", "html", "php", "sdk", "pdf"})
         if (utility::equal_ignoring_ascii_case(name, format)) return true;
     return false;
 }

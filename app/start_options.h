@@ -27,6 +27,8 @@ inline constexpr std::int32_t kLongestTimeLimit = 3600;
 inline constexpr std::string_view kDefaultPlayList = "ReDiZi.cfg";
 // The text format every batch writes unless a template is named.
 inline constexpr std::string_view kTextTemplate = "txt";
+// The format of a batch written as one PDF book.
+inline constexpr std::string_view kBookFormat = "pdf";
 
 // A command line the program refuses before it writes anything.
 struct StartError {
@@ -44,6 +46,7 @@ struct StartOptions {
     std::string level;             // "*", "1".."9" or "17".."50"
     std::int32_t symmetry = 1;     // 1 symmetric, 0 asymmetric, -1 random per puzzle
     std::int32_t time_limit = 0;   // seconds per batch puzzle; 0 = the settings' value
+    std::string paper;             // a book's paper: "a4", "letter", or empty
     bool tidy_up = false;          // the argument "did": remove files an upgrade replaced
     std::optional<StartError> error;
 };
@@ -58,6 +61,12 @@ std::int32_t read_whole_number(std::string_view text);
 // The level rules: `value` is the /level: text; returns the level text and
 // sets `symmetry` when a prefix or a two-digit level asks for it.
 std::string batch_level(std::string_view value, std::int32_t& symmetry);
+
+// The papers a book batch prints on: the locale's unless a switch or the
+// settings name one.
+inline constexpr std::string_view kPaperA4 = "a4";
+inline constexpr std::string_view kPaperLetter = "letter";
+bool is_paper_name(std::string_view name);
 
 // Whether `name` is one of the built-in formats a template may name ("htm").
 bool is_format_name(std::string_view name);

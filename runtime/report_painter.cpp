@@ -1,7 +1,9 @@
 #include "runtime/report_painter.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -151,12 +153,37 @@ QImage report_page_image(const Report& report, int index, const QPageSize& paper
     return image;
 }
 
-bool save_report_pdf(const Report& report, const QString& path, const QPageSize& paper) {
-    QPdfWriter writer(path);
+namespace {
+
+bool write_pdf(const Report& report, QPdfWriter& writer, const QPageSize& paper) {
     writer.setTitle(from_1252(report.title));
     writer.setCreator(QStringLiteral("ReDiZi"));
     writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
     return print_report(report, writer);
+}
+
+}  // namespace
+
+bool save_report_pdf(const Report& report, const QString& path, const QPageSize& paper) {
+    QPdfWriter writer(path);
+    return write_pdf(report, writer, paper);
+}
+
+QByteArray report_pdf(const Report& report, const QPageSize& paper) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        if (!write_pdf(report, writer, paper)) return {};
+    }
+    return bytes;
+}
+
+QPageSize locale_paper() {
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
 }
 
 }  // namespace runtime

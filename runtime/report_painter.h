@@ -38,6 +38,13 @@ bool print_report(const Report& report, QPagedPaintDevice& device);
 QImage report_page_image(const Report& report, int index, const QPageSize& paper,
                          double dots_per_inch);
 
+// The report as the bytes of a PDF file; empty when it cannot be made.
+QByteArray report_pdf(const Report& report, const QPageSize& paper);
+
+// The paper of the user's locale: Letter where the US measures are the norm,
+// else A4.
+QPageSize locale_paper();
+
 // Writes the report as a PDF file at `path`; false when it cannot be written.
 bool save_report_pdf(const Report& report, const QString& path, const QPageSize& paper);
 

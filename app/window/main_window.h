@@ -26,6 +26,7 @@
 #include "app/window/worker_state.h"
 #include "board/board.h"
 #include "board/puzzle_blocks.h"
+#include "dialogs/book_report.h"
 #include "dialogs/help_links.h"
 #include "dialogs/language_module.h"
 #include "dialogs/print_queue.h"
@@ -239,6 +240,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     void print_queue(bool with_solutions);
     dialogs::PrintSymbols print_symbols() const;
     dialogs::ReportHeading report_heading() const;
+    // The batch's book as a PDF at the output file, replaced only when whole.
+    void write_batch_book(const std::vector<dialogs::BookPuzzle>& puzzles);
     QPrinter& printer();
     void show_report(const runtime::Report& report);
 

@@ -273,6 +273,9 @@ void MainWindow::start_batch() {
     writing.level_texts = [this](int level) {
         return services_.language.GetLangText(level_key(level));
     };
+    writing.write_book = [this](const std::vector<dialogs::BookPuzzle>& puzzles) {
+        write_batch_book(puzzles);
+    };
     batch_ =
         std::make_unique<WindowBatch>(services_.options, BatchBlocks{val_, puzzle_, strikeouts_},
                                       *worker_, std::move(hooks), std::move(writing), clock_seed());

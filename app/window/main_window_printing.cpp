@@ -5,14 +5,20 @@
 #include <QPrinter>
 #include <QTime>
 
+#include "app/batch_run.h"
+#include "app/puzzle_writer.h"
 #include "app/window/main_window.h"
 #include "app/window/print_menu.h"
+#include "dialogs/book_report.h"
 #include "dialogs/puzzle_report.h"
 #include "dialogs/queue_report.h"
 #include "dialogs/site_address.h"
+#include "runtime/message_hook.h"
 #include "runtime/print_preview.h"
 #include "runtime/printer_choice.h"
+#include "runtime/report_painter.h"
 #include "runtime/text_codec.h"
+#include "utility/atomic_file.h"
 
 namespace app::window {
 
@@ -24,6 +30,12 @@ std::string date_line() {
     return runtime::to_1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat) +
                             QStringLiteral(" - ") +
                             locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+QPageSize paper_named(std::string_view name) {
+    if (name == kPaperA4) return QPageSize(QPageSize::A4);
+    if (name == kPaperLetter) return QPageSize(QPageSize::Letter);
+    return runtime::locale_paper();
 }
 
 }  // namespace
@@ -94,6 +106,17 @@ dialogs::PrintSymbols MainWindow::print_symbols() const {
 dialogs::ReportHeading MainWindow::report_heading() const {
     return {services_.language.GetLangText(dialogs::LangKey::Caption),
             std::string(dialogs::kHomePageAddress), date_line()};
+}
+
+void MainWindow::write_batch_book(const std::vector<dialogs::BookPuzzle>& puzzles) {
+    std::string path = services_.options.output_file;
+    while (!path.empty() && path.back() == ' ') path.pop_back();
+    const QByteArray pdf =
+        runtime::report_pdf(dialogs::book_report(puzzles, print_symbols(), report_heading()),
+                            paper_named(book_paper(services_.options, services_.settings)));
+    if (pdf.isEmpty() ||
+        utility::replace_file_atomically(path, std::string_view(pdf.constData(), pdf.size())))
+        runtime::message(this, std::string(kCreateError) + path, runtime::MessageIcon::Error);
 }
 
 QPrinter& MainWindow::printer() {

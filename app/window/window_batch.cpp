@@ -20,7 +20,15 @@ WindowBatch::WindowBatch(StartOptions& options, BatchBlocks blocks, GenerationWo
                 std::move(writing.show),
                 hooks_.show_information,
                 [this](std::int32_t low, std::int32_t high) { return random_.next_in(low, high); },
-                std::move(writing.level_texts)} {}
+                std::move(writing.level_texts),
+                nullptr},
+      write_book_(std::move(writing.write_book)) {
+    if (write_book_ && is_book_output({options_.output_file, options_.template_name}))
+        services_.add_to_book = [this](const board::VAL& val, const board::PUZZLE& puzzle,
+                                       int level) {
+            book_.push_back({val, puzzle.ORG, level, puzzle_title(val)});
+        };
+}
 
 bool WindowBatch::start() {
     if (options_.batch_count < 1) return false;
@@ -51,6 +59,7 @@ void WindowBatch::stop() {
     running_ = false;
     stop_signals_.reset();
     options_.batch_count = 0;
+    write_book();
     hooks_.restore_elapsed_time();
     hooks_.hide_information();
 }
@@ -74,9 +83,18 @@ void WindowBatch::next_puzzle() {
     running_ = false;
     stop_signals_.reset();
     options_.batch_count = 0;
+    write_book();
     show_remaining();
     hooks_.hide_information();
     hooks_.request_close();
+}
+
+void WindowBatch::write_book() {
+    // Whatever was generated when the run ends, by its last puzzle, Cancel
+    // or a stop signal, goes into the book.
+    if (book_.empty()) return;
+    write_book_(book_);
+    book_.clear();
 }
 
 void WindowBatch::show_remaining() {

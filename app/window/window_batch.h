@@ -16,10 +16,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/batch_run.h"
 #include "app/start_options.h"
 #include "app/window/generation_worker.h"
+#include "dialogs/book_report.h"
 #include "engine/random_source.h"
 #include "runtime/stop_signals.h"
 
@@ -45,6 +47,9 @@ struct WindowBatchWriting {
     TextRenderer render;
     ShowMessage show;  // file errors, as message boxes
     LevelTexts level_texts;
+    // Writes the puzzles of a book batch to the output file, once, when the
+    // run ends; its errors go through `show`.
+    std::function<void(const std::vector<dialogs::BookPuzzle>& puzzles)> write_book;
 };
 
 // The remaining count as ?TIMEUSED shows it: blank when zero.
@@ -84,6 +89,7 @@ class WindowBatch {
   private:
     void next_puzzle();
     void show_remaining();
+    void write_book();
 
     StartOptions& options_;
     BatchBlocks blocks_;
@@ -95,6 +101,8 @@ class WindowBatch {
     BatchSummary summary_;
     bool running_ = false;
     std::unique_ptr<runtime::StopSignals> stop_signals_;
+    std::function<void(const std::vector<dialogs::BookPuzzle>&)> write_book_;
+    std::vector<dialogs::BookPuzzle> book_;
 };
 
 }  // namespace app::window

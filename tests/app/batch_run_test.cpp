@@ -46,7 +46,8 @@ class BatchRun : public testing::Test {
                                           shown_.sink(),
                                           informed_.sink(),
                                           random_,
-                                          app::english_level_text};
+                                          app::english_level_text,
+                                          nullptr};
         return app::run_batch(options_, board_.blocks(), services);
     }
 
@@ -149,6 +150,28 @@ TEST(BatchTimeLimit, TheSwitchWinsOverTheSettingsKeyWhichWinsOverTenSeconds) {
         app::StartOptions options;
         options.time_limit = c.switch_seconds;
         EXPECT_EQ(app::batch_time_limit(options, settings).count(), c.seconds) << c.stored;
+    }
+}
+
+TEST(BookPaper, TheSwitchWinsOverTheSettingsKeyWhichWinsOverTheLocale) {
+    struct Case {
+        const char* stored;  // the Options section's text
+        const char* switch_paper;
+        const char* paper;  // empty: the locale's
+    };
+    const std::vector<Case> cases = {{"", "", ""},
+                                     {"BookPaper=Letter\n", "", "letter"},
+                                     {"BookPaper=A4\n", "", "a4"},
+                                     {"BookPaper=A4\n", "letter", "letter"},
+                                     {"BookPaper=A5\n", "", ""},
+                                     {"", "a4", "a4"}};
+    TempFolder folder;
+    const utility::Profile settings(folder / "ReDiZi.ini");
+    for (const Case& c : cases) {
+        test_support::write_file(folder / "ReDiZi.ini", std::string("[Options]\n") + c.stored);
+        app::StartOptions options;
+        options.paper = c.switch_paper;
+        EXPECT_EQ(app::book_paper(options, settings), c.paper) << c.stored << c.switch_paper;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <set>
@@ -318,6 +320,111 @@ TEST_F(ReDiZiProgram, PortableCopyKeepsItsSettingsBesideItself) {
     EXPECT_TRUE(std::filesystem::exists(program() / "ReDiZi.ini"));
     EXPECT_FALSE(std::filesystem::exists(user_.home() / ".local"));
     EXPECT_FALSE(std::filesystem::exists(user_.home() / "Documents"));
+}
+
+// The words of page `page` of a PDF with their top left corners in
+// millimetres, as pdftotext reads them.
+struct PdfWord {
+    double x = 0, y = 0;
+    std::string text;
+};
+
+std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf, int page) {
+    const std::filesystem::path out = pdf.string() + ".words";
+    const std::string command = "pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                std::to_string(page) + " '" + pdf.string() + "' '" + out.string() +
+                                "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "pdftotext (poppler-utils) is needed";
+    const std::string text = read_file(out).value_or("");
+    std::vector<PdfWord> words;
+    constexpr double kMillimetresPerPoint = 25.4 / 72;
+    for (std::size_t at = text.find("<word "); at != std::string::npos;
+         at = text.find("<word ", at + 1)) {
+        PdfWord word;
+        word.x = std::stod(text.substr(text.find("xMin=\"", at) + 6)) * kMillimetresPerPoint;
+        word.y = std::stod(text.substr(text.find("yMin=\"", at) + 6)) * kMillimetresPerPoint;
+        const std::size_t begin = text.find('>', at) + 1;
+        word.text = text.substr(begin, text.find("</word>", begin) - begin);
+        words.push_back(word);
+    }
+    return words;
+}
+
+// The grid at (left, top) mm with cells `cell` mm wide, read from the digits
+// inside it; digits pdftotext joined into one word fill cells to the right.
+engine::CellGrid grid_at(const std::vector<PdfWord>& words, double left, double top, double cell) {
+    engine::CellGrid grid{};
+    for (const PdfWord& word : words) {
+        const int column = static_cast<int>((word.x - left) / cell);
+        const int row = static_cast<int>((word.y - top) / cell);
+        if (word.x < left || word.y < top || row > 8 || column > 8) continue;
+        for (std::size_t i = 0; i < word.text.size(); ++i) {
+            const char c = word.text[i];
+            const auto at = static_cast<std::size_t>(column) + i;
+            if (c >= '1' && c <= '9' && at < 9)
+                grid[static_cast<std::size_t>(row) * 9 + at] = static_cast<std::uint8_t>(c - '0');
+        }
+    }
+    return grid;
+}
+
+// The grid numbers ("12.") in reading order: row by row, left to right.
+std::vector<std::string> words_starting_with_a_number(std::vector<PdfWord> words) {
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::pair(std::lround(a.y), a.x) < std::pair(std::lround(b.y), b.x);
+    });
+    std::vector<std::string> found;
+    for (const PdfWord& word : words)
+        if (!word.text.empty() && word.text.back() == '.' && word.text.front() >= '1' &&
+            word.text.front() <= '9')
+            found.push_back(word.text);
+    return found;
+}
+
+// A batch to a ".pdf" file is one book: 13 puzzles on three pages (6, 6, 1)
+// easiest first, numbered, then their solutions on one page in the same order.
+TEST_F(ReDiZiProgram, ABatchToAPdfFileIsABookWithTheSolutionsAtTheBack) {
+    const ProgramRun result = run("/c:13 /f:book.pdf");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::filesystem::path pdf = program() / "book.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_LT(std::filesystem::file_size(pdf), 200'000u);
+    const std::string info_file = (user_.home() / "info.txt").string();
+    ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' >'" + info_file + "'").c_str()), 0);
+    const std::string info = read_file(info_file).value_or("");
+    EXPECT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         ReDiZi\n"), std::string::npos) << info;
+
+    // A4 (the test locale's paper): the band of 152 mm centred, 22 mm down.
+    const double left = (210.0 - 152) / 2;
+    const double top = 22;
+    const std::vector<std::size_t> on_page{6, 6, 1};
+    std::vector<engine::CellGrid> puzzles;
+    for (int page = 1; page <= 3; ++page) {
+        const std::vector<PdfWord> words = pdf_words(pdf, page);
+        const std::vector<std::string> numbers = words_starting_with_a_number(words);
+        ASSERT_EQ(numbers.size(), on_page[static_cast<std::size_t>(page - 1)]) << page;
+        for (std::size_t place = 0; place < numbers.size(); ++place) {
+            EXPECT_EQ(numbers[place], std::to_string(puzzles.size() + 1) + ".");
+            puzzles.push_back(grid_at(words, left + 80.0 * static_cast<double>(place % 2),
+                                      top + 80.0 * static_cast<double>(place / 2), 8));
+        }
+    }
+    const std::vector<PdfWord> solution_words = pdf_words(pdf, 4);
+    std::vector<std::string> expected_numbers;
+    for (std::size_t n = 1; n <= 13; ++n) expected_numbers.push_back(std::to_string(n) + ".");
+    EXPECT_EQ(words_starting_with_a_number(solution_words), expected_numbers);
+    for (std::size_t n = 0; n < puzzles.size(); ++n) {
+        EXPECT_EQ(solutions_of(puzzles[n]), 1) << "puzzle " << n + 1;
+        engine::CellGrid solved = puzzles[n];
+        engine::SolveStats stats{};
+        stats.solutions = 2;
+        engine::count_solutions(puzzles[n], solved, stats, nullptr, nullptr, 0);
+        const engine::CellGrid printed =
+            grid_at(solution_words, left + 50.0 * static_cast<double>(n % 3),
+                    top + 46.0 * static_cast<double>(n / 3), 4);
+        EXPECT_EQ(printed, solved) << "solution " << n + 1;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -112,11 +113,44 @@ TEST(StartOptions, TemplatesAreFormatNamesFilesOfTheTemplateFolderOrPaths) {
     std::filesystem::create_directory(program / "sub");
     test_support::write_file(program / "sub" / "a.tpl", "x");
     EXPECT_EQ(parse({"/c:3", "/f:x", "/template:sub/a.tpl"}, folder).template_name, "sub/a.tpl");
-    for (const char* format : {"/t:htm", "/t:RTF", "/t:php", "/t:txt", "/t:sdk"}) {
+    for (const char* format : {"/t:htm", "/t:RTF", "/t:php", "/t:txt", "/t:sdk", "/t:pdf"}) {
         const StartOptions options = parse({"/c:3", "/f:x", format}, folder);
         EXPECT_TRUE(app::is_format_name(options.template_name)) << format;
         EXPECT_EQ(options.output_file, "x") << format;
     }
+}
+
+// A ".pdf" output is a book of the whole batch, its name kept as given.
+TEST(StartOptions, APdfOutputIsABookWithoutATemplate) {
+    TempFolder program;
+    const std::filesystem::path folder = program.path() / "";
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string output_file;
+        bool book;
+    };
+    const std::vector<Case> cases{
+        {{"/c:3", "/f:book.pdf"}, "book.pdf", true},
+        {{"/c:3", "/f:Book.PDF"}, "Book.PDF", true},
+        {{"/c:3", "/f:book", "/t:pdf"}, "book", true},
+        {{"/c:3", "/f:pdf"}, "pdf.txt", false},
+        {{"/c:3", "/f:book.pdf.txt"}, "book.pdf.txt", false},
+    };
+    for (const Case& c : cases) {
+        const StartOptions options = parse(c.arguments, folder);
+        EXPECT_EQ(options.output_file, c.output_file) << c.output_file;
+        EXPECT_EQ(app::is_book_output({options.output_file, options.template_name}), c.book)
+            << c.output_file;
+    }
+}
+
+TEST(StartOptions, PaperIsA4OrLetterInAnyCase) {
+    EXPECT_EQ(parse({"/c:3", "/f:b.pdf", "/paper:Letter"}).paper, "letter");
+    EXPECT_EQ(parse({"/c:3", "/f:b.pdf", "/PAPER:a4"}).paper, "a4");
+    EXPECT_EQ(parse({"/c:3", "/f:b.pdf"}).paper, "");
+    const StartOptions refused = parse({"/c:3", "/f:b.pdf", "/paper:a5"});
+    ASSERT_TRUE(refused.error.has_value());
+    EXPECT_EQ(refused.batch_count, 0);
 }
 
 // A missing template was found only after every puzzle had been generated.

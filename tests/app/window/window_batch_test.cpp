@@ -62,7 +62,7 @@ class WindowBatchTest : public testing::Test {
                     return text;
                 },
                 [this](std::string_view text) { shown.emplace_back(text); },
-                app::english_level_text};
+                app::english_level_text, nullptr};
     }
 
     TempFolder folder;
