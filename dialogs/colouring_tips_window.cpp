@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/apply_skin.h"
+#include "dialogs/dialog_buttons.h"
 #include "dialogs/window_position.h"
 #include "runtime/beep.h"
 #include "runtime/text_codec.h"
@@ -111,28 +112,20 @@ void ColouringTipsWindow::build_controls() {
     info_->setObjectName(QStringLiteral("?LOC:INFO"));
     info_->setWordWrap(true);
 
-    ok_ = new QPushButton(this);
-    ok_->setObjectName(QStringLiteral("?OKBUTTON"));
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(this);
-    cancel_->setObjectName(QStringLiteral("?CANCELBUTTON"));
-    help_ = new QPushButton(this);
-    help_->setObjectName(QStringLiteral("?BUTTONHELP"));
+    const DialogButtons buttons = make_dialog_buttons(*this);
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
+    help_ = buttons.help;
 
     auto* entry_row = new QHBoxLayout;
     entry_row->addWidget(prompt_);
     entry_row->addWidget(entry_, 1);
     entry_row->addWidget(sample_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(help_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry_row);
     layout->addWidget(group);
     layout->addWidget(info_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     connect(entry_, &QLineEdit::textChanged, this, [this](const QString& text) {
         form_.type(runtime::to_1252(text));

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "dialogs/apply_skin.h"
+#include "dialogs/dialog_buttons.h"
 #include "dialogs/settings_pictures.h"
 #include "dialogs/skin.h"
 #include "dialogs/symbol_editor.h"
@@ -57,25 +58,17 @@ SettingsWindow::SettingsWindow(QWidget* parent, SettingsWindowServices services,
     tabs_->addTab(make_first_tab(), QString());
     tabs_->addTab(make_second_tab(), QString());
 
-    ok_ = new QPushButton(this);
-    ok_->setObjectName(QStringLiteral("?OKBUTTON"));
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(this);
-    cancel_->setObjectName(QStringLiteral("?CANCELBUTTON"));
-    help_ = new QPushButton(this);
-    help_->setObjectName(QStringLiteral("?BUTTONHELP"));
+    const DialogButtons buttons = make_dialog_buttons(*this);
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
+    help_ = buttons.help;
     connect(ok_, &QPushButton::clicked, this, &SettingsWindow::accept);
     connect(cancel_, &QPushButton::clicked, this, &SettingsWindow::reject);
     connect(help_, &QPushButton::clicked, this,
             [this] { services_.help.OpenHelpPage("help/?id=settings", help_language_id_); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(help_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     // Opening: the skin, the texts and what the settings and the board hold.
     set_texts();

@@ -1,7 +1,6 @@
 #include "app/window/caption_prompt.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 
 #include "board/text_fields.h"
 #include "dialogs/apply_skin.h"
+#include "dialogs/dialog_buttons.h"
 #include "dialogs/window_position.h"
 #include "runtime/screen_presence.h"
 #include "runtime/text_codec.h"
@@ -52,25 +52,22 @@ CaptionPromptWindow::CaptionPromptWindow(QWidget* parent, const CaptionPromptSer
     write_protect_->setVisible(offer_write_protect);
     write_protect_->setChecked((val.FLFLAGS & board::kReadOnly) != 0);
 
-    ok_ = new QPushButton(text(LangKey::BtnOk), this);
-    ok_->setObjectName(QStringLiteral("?OKBUTTON"));
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(text(LangKey::BtnCancel), this);
-    cancel_->setObjectName(QStringLiteral("?CANCELBUTTON"));
-    help_ = new QPushButton(text(LangKey::BtnHelp), this);
-    help_->setObjectName(QStringLiteral("?BUTTONHELP"));
+    const dialogs::DialogButtons buttons = dialogs::make_dialog_buttons(*this);
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
+    help_ = buttons.help;
+    ok_->setText(text(LangKey::BtnOk));
+    cancel_->setText(text(LangKey::BtnCancel));
+    help_->setText(text(LangKey::BtnHelp));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(help_, &QPushButton::clicked, this, &CaptionPromptWindow::open_help);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {ok_, cancel_, help_}) buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);
     layout->addWidget(caption_);
     layout->addWidget(write_protect_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     dialogs::ApplySkin(*this, nullptr, true);
     dialogs::restore_window_position(*this, services.settings, kPositionSection);
