@@ -67,6 +67,7 @@ struct MainWindowServices {
     StartOptions& options;
     std::filesystem::path settings_folder;
     std::filesystem::path documents_folder;
+    std::filesystem::path play_list_file;  // absolute; the configuration file by default
 };
 
 class MainWindow : public QWidget, private WorkerEventSink, private dialogs::TopMostWindow {
@@ -273,6 +274,10 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     void copy_with_template(int template_number);
     void paste_puzzle();
     std::string working_puzzle_path() const;
+
+    // The play list (main_window_play_list.cpp).
+    // After each completed message, or a completion action: the next puzzle.
+    void move_on_in_play_list();
 
     // Closing.
     void request_shut_down();

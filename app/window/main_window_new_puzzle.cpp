@@ -235,7 +235,9 @@ void MainWindow::on_check_failed() {
 // The play list's events come with the play list.
 void MainWindow::on_window_event(int) {}
 
-void MainWindow::on_completed_shown() {}
+void MainWindow::on_completed_shown() {
+    move_on_in_play_list();
+}
 
 void MainWindow::start_batch() {
     WindowBatchHooks hooks;

@@ -70,7 +70,8 @@ int run_window_program(int& argc, char** argv, StartedProgram& program,
     dialogs::HelpLinks help(language, network, pages);
 
     MainWindow window({program.settings, language, help, program.global, program.options,
-                       program.location.settings_folder, program.location.documents_folder});
+                       program.location.settings_folder, program.location.documents_folder,
+                       program.play_list_file});
     FirstPaint first_paint(started);
     if (std::getenv("REDIZI_QUIT_AFTER_SHOW") != nullptr) window.installEventFilter(&first_paint);
     window.open();

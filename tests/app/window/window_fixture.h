@@ -53,7 +53,8 @@ class WindowProgram {
     std::unique_ptr<app::window::MainWindow> make_window() {
         return std::make_unique<app::window::MainWindow>(app::window::MainWindowServices{
             program_.settings, *language_, *help_, program_.global, program_.options,
-            program_.location.settings_folder, program_.location.documents_folder});
+            program_.location.settings_folder, program_.location.documents_folder,
+            program_.play_list_file});
     }
 
     app::StartedProgram& program() { return program_; }
