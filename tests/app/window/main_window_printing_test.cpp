@@ -39,6 +39,7 @@ std::string pdf_text(const QString& path) {
 class MainWindowPrintingTest : public test_support::WindowTest {
   protected:
     MainWindowPrintingTest() {
+        QDir().mkpath(REDIZI_SCREENSHOT_DIR);
         runtime::set_print_preview_user([this](runtime::PrintPreview& preview) {
             ShownPreview shown;
             shown.pages = preview.report().pages.size();
@@ -205,7 +206,6 @@ TEST_F(MainWindowPrintingTest, QueueLabelIsTheCaptionsBracketedText) {
 // and a conflict, with its solution; a 13-entry queue with solutions; on A4
 // and on Letter. The texts of the PDFs are checked here.
 TEST_F(MainWindowPrintingTest, PdfsOfBothReportsOnA4AndLetter) {
-    QDir().mkpath(REDIZI_SCREENSHOT_DIR);
     auto window = open_window(program_);
     play(*window);
     window->board().FocusCell(3, true);
