@@ -65,6 +65,8 @@ class MainWindowPlayListTest : public test_support::WindowTest {
         for (const ListPuzzle& puzzle : {kFirst, kSecond, kThird})
             test_support::write_file(in_program(std::string(puzzle.caption) + ".sdk"),
                                      puzzle_bytes(puzzle));
+        // A cut native file cannot be read.
+        test_support::write_file(in_program("broken.sdk"), puzzle_bytes(kFirst).substr(0, 150));
         previous_hook_ = runtime::set_message_hook([this](const runtime::MessageRequest& request) {
             messages_.push_back(request.text);
             return runtime::message_button::kOk;
@@ -152,6 +154,7 @@ TEST_F(MainWindowPlayListTest, TheWindowStartsWhereTheListStands) {
         ListPuzzle on_board;
         std::string current_after;  // "(missing)": never written
         bool runs;
+        bool open_error = false;  // the message of a file that cannot be read
     };
     const Case cases[] = {
         {"Current on the second: the working puzzle goes on",
@@ -167,6 +170,9 @@ TEST_F(MainWindowPlayListTest, TheWindowStartsWhereTheListStands) {
         {"an entry naming a missing file is skipped",
          "[PlayList]\nCounts=3\n1=gone.sdk\n2=second.sdk\n3=third.sdk\n", kSecond,
          in_program("second.sdk"), true},
+        {"an entry that cannot be read is passed over after its message",
+         "[PlayList]\nCounts=2\n1=broken.sdk\n2=second.sdk\n", kSecond, in_program("second.sdk"),
+         true, true},
         {"Counts 0: no play list, whatever Buttons says", "[PlayList]\nCounts=0\n1=first.sdk\n",
          kWorking, "(missing)", false},
         {"no entry names a file: Current emptied, no play list",
@@ -185,6 +191,8 @@ TEST_F(MainWindowPlayListTest, TheWindowStartsWhereTheListStands) {
         // HintButtons "h" hides Hint only while a list runs.
         EXPECT_EQ(shown(*window, control::kHint), !c.runs);
         EXPECT_EQ(enabled(*window, control::kNew), !c.runs);
+        EXPECT_EQ(messages_.size(), c.open_error ? 1u : 0u);
+        messages_.clear();
     }
 }
 
