@@ -203,6 +203,11 @@ TEST_F(MainWindowPlayListTest, CompletedPuzzlesHandTheNextOneOutThenEveryControl
     write_working_puzzle(program);
     auto window = open_window(program);
     ASSERT_EQ(caption(*window), kWorking.caption);
+    // Laying the window out again and refreshing its texts leave the list's
+    // restrictions as they are.
+    window->resize(window->size() - QSize(120, 160));
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    window->resize(window->size() + QSize(200, 200));
 
     struct State {
         int control;
