@@ -104,6 +104,9 @@ void MainWindow::open() {
 void MainWindow::open(Qt::KeyboardModifiers held) {
     const bool design = held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::ShiftModifier);
     const bool maximize = take_maximized_at_close(services_.settings) && !design;
+    // Its restrictions show from the first paint; a batch or a check run
+    // has no play list, so that Cancel stays at hand.
+    if (services_.options.batch_count == 0) load_play_list();
     place_window(design);
     maximize ? showMaximized() : show();
     board_widget_->setEnabled(true);
@@ -119,6 +122,7 @@ void MainWindow::open(Qt::KeyboardModifiers held) {
         load_working_puzzle();
         back_to_idle();
         open_start_up_file();
+        start_play_list();
     });
 }
 

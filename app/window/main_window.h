@@ -13,6 +13,7 @@
 
 #include "app/completion_check.h"
 #include "app/hint_texts.h"
+#include "app/play_list.h"
 #include "app/puzzle_writer.h"
 #include "app/settings_keys.h"
 #include "app/solver_job.h"
@@ -254,7 +255,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     bool file_command(int number, bool right);
     bool file_menu(int number);
     void open_puzzle();
-    void open_file(const std::string& path);
+    // Open after its file dialog; false when nothing was loaded.
+    bool open_file(const std::string& path);
     // At the start: the puzzle as it was last left, then the command line's file.
     void load_working_puzzle();
     void open_start_up_file();
@@ -276,8 +278,17 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     std::string working_puzzle_path() const;
 
     // The play list (main_window_play_list.cpp).
+    // At the opening: the list, and its restrictions when it runs.
+    void load_play_list();
+    // After the start-up puzzle: OK and Settings are taken away, and a list
+    // not yet begun opens its first puzzle.
+    void start_play_list();
     // After each completed message, or a completion action: the next puzzle.
     void move_on_in_play_list();
+    // What the running list does to a control (None without a list).
+    Restriction play_list_restriction(int number) const;
+    // Shows, hides, enables and disables the controls as the list asks.
+    void show_play_list_restrictions();
 
     // Closing.
     void request_shut_down();
@@ -312,6 +323,9 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     SkinKind skin_ = SkinKind::Blue;
 
     std::unique_ptr<AltColourKeys> alt_keys_;
+    PlayList play_list_;
+    // The list has opened its start-up puzzle: OK and Settings are taken.
+    bool play_list_started_ = false;
     // The cell menu's Suggest item, as the play list allows it.
     ItemState suggest_item_ = ItemState::Shown;
     dialogs::PrintQueue print_queue_;

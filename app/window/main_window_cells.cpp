@@ -113,7 +113,9 @@ void MainWindow::set_cell_value(int value) {
 
 void MainWindow::suggest(bool from_space) {
     const int cell = board_->current_cell();
-    if (cell < 1 || cell > board::kCells || board::is_locked(puzzle_, cell)) {
+    // Space is refused too when the play list takes the item away.
+    if (cell < 1 || cell > board::kCells || board::is_locked(puzzle_, cell) ||
+        suggest_item_ != ItemState::Shown) {
         runtime::beep(runtime::Beep::Error);
         return;
     }

@@ -27,6 +27,11 @@ void MainWindow::make_shortcuts() {
         connect(shortcut, &QShortcut::activated, this, [this, number, right] {
             // Keys are swallowed while a worker runs; Cancel still works.
             if (busy() && number != control::kOk) return;
+            // A control the play list hides or disables keeps its key to itself.
+            if (play_list_restriction(number) != Restriction::None) {
+                error_beep();
+                return;
+            }
             if (number == control::kCopy && !right && board_widget_->hasFocus()) {
                 key_from_board(board::key::kCopy);
                 return;

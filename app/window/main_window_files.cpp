@@ -124,13 +124,14 @@ void MainWindow::open_puzzle() {
     if (choice && std::filesystem::is_regular_file(choice->path, ignored)) open_file(choice->path);
 }
 
-void MainWindow::open_file(const std::string& path) {
-    if (!load_puzzle(path)) return;
+bool MainWindow::open_file(const std::string& path) {
+    if (!load_puzzle(path)) return false;
     services_.settings.write(kSettings, "CurFile", path);
     if (board::field_text(val_.CAPTION).empty())
         board::set_field_text(val_.CAPTION, caption_of_opened_file(path));
     update_caption();
     check_after_load(is_text_file(path));
+    return true;
 }
 
 void MainWindow::load_working_puzzle() {
