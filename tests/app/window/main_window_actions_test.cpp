@@ -14,6 +14,7 @@
 #include "app/program_names.h"
 #include "app/window/main_window.h"
 #include "app/window/program_wait.h"
+#include "runtime/choosers.h"
 #include "runtime/desktop.h"
 #include "runtime/message_hook.h"
 #include "tests/app/solver_fixtures.h"
@@ -214,17 +215,58 @@ TEST_F(MainWindowActionsTest, ACellActionCountsFromTheGivensOfTheGeneratedPuzzle
     EXPECT_EQ(fired_at, std::vector<int>{given + 10});
 }
 
-TEST_F(MainWindowActionsTest, SolveAndGenerationEmptyTheList) {
+// Leaving edit mode through its menu item, restoring the original and saving
+// within the first 15 seconds start the puzzle afresh: its actions load.
+// Solve empties the list in between.
+TEST_F(MainWindowActionsTest, TheActionsLoadAtEachFreshStartOfThePuzzle) {
+    constexpr int kRestoreItem = 9;
+    constexpr int kEditItem = 13;
     configure(
         "[Settings]\nDocumentPath=\n[Execute]\nTimers=1\n[Timer_1]\nTimer=1\n"
         "Open=timer.txt\n");
+    runtime::set_file_chooser([this](const runtime::FileRequest&) {
+        return std::optional<runtime::FileChoice>({(folder() / "saved.sdk").string(), 1});
+    });
     WindowProgram program(user_);
     auto window = open_window(program);
-    open_puzzle(*window, program);
-    ASSERT_FALSE(window->play_actions().empty());
-    QTest::mouseClick(window->controls().button(control::kOk), Qt::LeftButton);  // Solve
+    ASSERT_EQ(window->board().ParseText(test_support::kUniquePuzzle, true), 1);
     ASSERT_TRUE(wait_idle(*window));
+    const auto press = [&](int number) {
+        window->press(number);
+        ASSERT_TRUE(wait_idle(*window));
+    };
+    const auto choose = [&](int item) {
+        answer_menu(item);
+        window->press(control::kNew);
+        window->timer_tick();
+    };
+    const auto save_at = [&](std::int32_t elapsed) {
+        set_elapsed(*window, elapsed);
+        answer_menu(1);
+        window->press(control::kSave);
+        window->timer_tick();
+    };
+    press(control::kOk);  // Complete: play mode, no actions
     EXPECT_TRUE(window->play_actions().empty());
+    choose(kEditItem);
+    ASSERT_TRUE(window->edit_mode());
+    EXPECT_TRUE(window->play_actions().empty());
+    choose(kEditItem);
+    ASSERT_FALSE(window->edit_mode());
+    EXPECT_FALSE(window->play_actions().empty());
+
+    press(control::kOk);  // Solve
+    EXPECT_TRUE(window->play_actions().empty());
+    choose(kRestoreItem);
+    EXPECT_FALSE(window->play_actions().empty());
+
+    press(control::kOk);
+    save_at(1501);
+    EXPECT_TRUE(window->play_actions().empty());
+    save_at(1500);
+    ASSERT_TRUE(std::filesystem::exists(folder() / "saved.sdk"));
+    EXPECT_FALSE(window->play_actions().empty());
+    runtime::set_file_chooser({});
 }
 
 // The completion action replaces the completed message, but only for a grid
