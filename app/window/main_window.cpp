@@ -11,7 +11,7 @@
 #include "app/engine_generation.h"
 #include "app/window/alt_colour_keys.h"
 #include "app/window/generation_worker.h"
-#include "app/window/later_commands.h"
+#include "app/window/program_wait.h"
 #include "app/window/solver_worker.h"
 #include "app/window/window_batch.h"
 #include "app/window/window_board.h"
@@ -27,6 +27,7 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     setObjectName(QStringLiteral("REDIZI"));
     setFont(window_font(services_.global));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    program_wait_ = std::make_unique<ProgramWait>();
 
     controls_ = new WindowControls(this);
     connect(controls_, &WindowControls::pressed, this,
@@ -37,9 +38,12 @@ MainWindow::MainWindow(MainWindowServices services) : services_(std::move(servic
     board_view_ = std::make_unique<WindowBoardView>(*this, *board_widget_);
     switches_.mouse_wheel = services_.global.mouse_wheel;
     switches_.mark_givens = marks_original_givens(services_.settings);
-    board_ = std::make_unique<WindowBoard>(
-        *board_view_, board::PuzzleBlocks{val_, puzzle_, strikeouts_}, switches_,
-        [this](bool cell_changed) { completion_check(cell_changed); });
+    board_ =
+        std::make_unique<WindowBoard>(*board_view_, board::PuzzleBlocks{val_, puzzle_, strikeouts_},
+                                      switches_, [this](bool cell_changed) {
+                                          cell_actions();
+                                          completion_check(cell_changed);
+                                      });
     board_widget_->set_board(board_.get());
     connect(board_widget_, &board_view::BoardWidget::key_passed, this, &MainWindow::key_from_board);
     watch_alt_release();
@@ -127,6 +131,8 @@ void MainWindow::open(Qt::KeyboardModifiers held) {
 }
 
 void MainWindow::timer_tick() {
+    // A play action's program runs: the window is hidden and its clock paused.
+    if (play_action_running()) return;
     // While a worker runs nothing happens: the clock stands still, and a menu
     // asked for just before the start waits, so that none of its commands
     // runs beside the worker (at the normal pace, not the menu's quick one).
@@ -143,6 +149,7 @@ void MainWindow::timer_tick() {
         if (!edit_mode()) timer_.start();
         return;
     }
+    timer_actions();
     if (information_.tick()) hide_information();
     board_->ClockCommand(board::clock_command::kStep);
     show_time();

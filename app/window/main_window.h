@@ -7,12 +7,15 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/completion_check.h"
 #include "app/hint_texts.h"
+#include "app/play_actions.h"
 #include "app/play_list.h"
 #include "app/puzzle_writer.h"
 #include "app/settings_keys.h"
@@ -54,6 +57,7 @@ namespace app::window {
 
 class AltColourKeys;
 class GenerationWorker;
+class ProgramWait;
 class SolverWorker;
 struct SolverOutcome;
 class WindowBatch;
@@ -98,6 +102,9 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     int last_level() const { return last_level_; }
     bool edit_mode() const;
     QTimer& timer() { return timer_; }
+    const PlayActions& play_actions() const { return play_actions_; }
+    // Waits for the programs of play actions (tests measure on a clock of their own).
+    ProgramWait& program_wait() { return *program_wait_; }
     // The exit code the program ends with: 128 + the signal that interrupted a
     // batch; 1 when a batch puzzle could not be generated or written, or when
     // the check of a batch count of -1 did not find a valid grid; 0 otherwise.
@@ -290,6 +297,23 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     // Shows, hides, enables and disables the controls as the list asks.
     void show_play_list_restrictions();
 
+    // The play actions of the configuration file (main_window_actions.cpp).
+    // At the moments a puzzle starts: its actions, in play mode outside a
+    // batch; `generating`: the puzzle is still to come.
+    void load_play_actions(bool generating = false);
+    PuzzleProgress puzzle_progress() const;
+    void timer_actions();
+    void cell_actions();
+    // The silent check found the completed grid valid.
+    void run_completion_action();
+    // Runs the action and then `then`, at once or after its program ended.
+    void run_play_action(const PlayAction& action, std::function<void()> then);
+    void after_play_action(const std::function<void()>& then);
+    // An action's program is about to start or runs: no other action fires.
+    bool play_action_running() const;
+    void open_play_action_file(const PlayAction& action);
+    void show_after_program(bool minimised, std::chrono::steady_clock::duration took);
+
     // Closing.
     void request_shut_down();
 
@@ -306,6 +330,13 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     std::unique_ptr<GenerationWorker> worker_;
     std::unique_ptr<SolverWorker> solver_;
     CompletionCheck completion_;
+    PlayActions play_actions_;
+    std::unique_ptr<ProgramWait> program_wait_;
+    // The running silent check decides whether the completion action runs.
+    bool completion_action_due_ = false;
+    bool play_action_starting_ = false;
+    // The puzzle was completed while a play action's program ran.
+    bool completion_after_wait_ = false;
     // The running silent check congratulates when the grid is valid.
     bool congratulate_ = false;
     // The solver's result or the checked file is being put on the board: no

@@ -185,6 +185,7 @@ bool MainWindow::load_puzzle(const std::string& path) {
         name = file_name_text(services_.settings.read_text(kSettings, "CurFile"));
     board::set_field_text(puzzle_.FILENAME, name);
     take_loaded_puzzle(old_val, old_puzzle, old_strikeouts);
+    load_play_actions();
     if (result.newer_version) offer_newer_program();
     return true;
 }
@@ -306,12 +307,15 @@ void MainWindow::save_puzzle() {
     if (choice && !choice->path.empty()) {
         // A glance at a puzzle is no time played.
         constexpr std::int32_t kCountedFromCentiseconds = 1500;
-        if (val_.DWTIME <= kCountedFromCentiseconds) val_.DWTIME = 0;
+        const bool glance = val_.DWTIME <= kCountedFromCentiseconds;
+        if (glance) val_.DWTIME = 0;
         PuzzleWrite write;
         write.name = choice->path;
         if (write_puzzle_file(write) != 0) {
             services_.settings.write(kSettings, "CurFile", write.name);
             board::set_field_text(puzzle_.FILENAME, file_name_text(write.name));
+            // Saved before any time counted: the puzzle starts afresh.
+            if (glance) load_play_actions();
         }
         update_caption();
         show_time();

@@ -89,6 +89,7 @@ void MainWindow::choose_new_puzzle(int item, bool right_button) {
             puzzle_.MODUS ^= board::kEditMode;
             update_caption();
             controls_->set_ok_button(services_.language, ok_key());
+            if (!edit_mode()) load_play_actions();
             return;
         case NewPuzzleCommand::RestoreOriginal:
             restore_original();
@@ -116,6 +117,7 @@ void MainWindow::restore_original() {
     show_time();
     board_->FocusCell(board_->current_cell() != 0 ? board_->current_cell() : 1, true);
     board_widget_->repaint_all();
+    load_play_actions();
 }
 
 bool MainWindow::start_generation(int level, bool from_batch) {
@@ -134,6 +136,7 @@ bool MainWindow::start_generation(int level, bool from_batch) {
         }
         show_information(text);
     }
+    play_actions_.clear();
     // The window's own pointer, not an override: the OK button keeps its hand.
     setCursor(Qt::BusyCursor);
     board_->Snapshot();
@@ -156,6 +159,7 @@ bool MainWindow::start_generation(int level, bool from_batch) {
     controls_->button(control::kOk)->setCursor(Qt::PointingHandCursor);
     board_->ColourMark(board::selector::kAll, board::kNoColour);
     update_caption();
+    if (!from_batch) load_play_actions(true);
     return true;
 }
 
@@ -199,6 +203,7 @@ void MainWindow::on_finished() {
     }
     hide_information();
     board_->Snapshot();
+    play_actions_.rebase(puzzle_progress());
     back_to_idle();
 }
 

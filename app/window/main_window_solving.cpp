@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/window/later_commands.h"
 #include "app/window/main_window.h"
 #include "app/window/solver_worker.h"
 #include "app/window/window_batch.h"
@@ -61,7 +60,7 @@ bool MainWindow::start_solver_command(SolverMode mode) {
     controls_->progress()->setValue(0);
     save_working_puzzle();
     const bool cancellable = mode == SolverMode::Solve || mode == SolverMode::Complete;
-    if (cancellable) later_clear_play_list_actions();
+    if (cancellable) play_actions_.clear();
     if (mode == SolverMode::Complete) {
         board_->ClockCommand(board::clock_command::kReset);
         show_time();
@@ -96,7 +95,13 @@ bool MainWindow::finish_solver() {
     if (!outcome) return false;
     if (!outcome->cancelled) apply_solver_outcome(*outcome);
     congratulate_ = false;
+    // Only a completion found valid earns the completion action.
+    const bool completion_action = std::exchange(completion_action_due_, false) &&
+                                   !outcome->cancelled &&
+                                   outcome->mode == SolverMode::SilentCheck &&
+                                   !outcome->result.too_few && outcome->result.valid;
     back_to_idle();
+    if (completion_action) run_completion_action();
     if (check_and_close_) {
         checked_valid_ = outcome->mode == SolverMode::SilentCheck && !outcome->result.too_few &&
                          outcome->result.valid;
@@ -165,8 +170,9 @@ void MainWindow::completion_check(bool cell_changed) {
     state.cell_changed = cell_changed;
     state.edit_mode = edit_mode();
     state.batch = batch_ != nullptr && batch_->active();
-    state.play_list_action = later_play_list_completion_action();
-    switch (completion_.after_change(state)) {
+    state.play_list_action = play_actions_.completion().has_value();
+    const CompletionAction action = completion_.after_change(state);
+    switch (action) {
         case CompletionAction::None:
             return;
         case CompletionAction::CheckQuietly:
@@ -177,6 +183,7 @@ void MainWindow::completion_check(bool cell_changed) {
             congratulate_ = true;
             break;
     }
+    completion_action_due_ = action == CompletionAction::CheckThenPlayListAction;
     start_solver(SolverMode::SilentCheck);
 }
 
