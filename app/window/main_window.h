@@ -273,6 +273,9 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     // Clears values and solutions a file cannot hold; a puzzle without its
     // solution goes to edit mode and Complete (`press_ok`: Complete anyway).
     void check_after_load(bool press_ok);
+    // Complete for a puzzle just opened without its solution; its play
+    // actions load once it is playable.
+    void complete_opened_puzzle();
     std::size_t write_puzzle_file(PuzzleWrite& request);
     bool refuse_empty_board();
     void pause_clock();
@@ -337,6 +340,8 @@ class MainWindow : public QWidget, private WorkerEventSink, private dialogs::Top
     bool play_action_starting_ = false;
     // The puzzle was completed while a play action's program ran.
     bool completion_after_wait_ = false;
+    // The running Complete was pressed by the opening of a puzzle file.
+    bool opening_completes_ = false;
     // The running silent check congratulates when the grid is valid.
     bool congratulate_ = false;
     // The solver's result or the checked file is being put on the board: no

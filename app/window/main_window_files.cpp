@@ -254,7 +254,12 @@ void MainWindow::check_after_load(bool press_ok) {
     update_caption();
     controls_->set_ok_button(services_.language, ok_key());
     board_widget_->repaint_all();
-    if (press_ok) press(control::kOk);
+    if (press_ok) complete_opened_puzzle();
+}
+
+void MainWindow::complete_opened_puzzle() {
+    press(control::kOk);
+    opening_completes_ = busy();
 }
 
 // Save and Export

@@ -237,7 +237,7 @@ void MainWindow::on_check_failed() {
     finish_solver();
 }
 
-// The play list's events come with the play list.
+// The silent check reports no other events that call for an answer.
 void MainWindow::on_window_event(int) {}
 
 void MainWindow::on_completed_shown() {

@@ -45,8 +45,13 @@ void MainWindow::move_on_in_play_list() {
     if (!play_list_.active()) return;
     // An entry that cannot be read has had its message; the next one follows,
     // so that nobody is left on a finished puzzle with no way on.
-    while (const std::optional<std::string> next = play_list_.move_on())
-        if (open_file(*next)) return;
+    while (const std::optional<std::string> next = play_list_.move_on()) {
+        if (!open_file(*next)) continue;
+        // The list hands out puzzles to play; one saved while being typed
+        // in would leave the player without a way on (OK is taken away).
+        if (edit_mode() && !busy()) complete_opened_puzzle();
+        return;
+    }
     // Past the last entry the window is the user's again.
     play_list_started_ = false;
     switches_.mouse_wheel = services_.global.mouse_wheel;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <utility>
+
 #include "app/window/main_window.h"
 #include "app/window/solver_worker.h"
 #include "app/window/window_batch.h"
@@ -94,6 +96,11 @@ bool MainWindow::finish_solver() {
     const std::optional<SolverOutcome> outcome = solver_->finish();
     if (!outcome) return false;
     if (!outcome->cancelled) apply_solver_outcome(*outcome);
+    // Complete empties the play actions; a puzzle that the opening of its
+    // file made playable is a puzzle opened, and gets them now.
+    if (std::exchange(opening_completes_, false) && outcome->mode == SolverMode::Complete &&
+        !edit_mode())
+        load_play_actions();
     congratulate_ = false;
     // Only a completion found valid earns the completion action.
     const bool completion_action = std::exchange(completion_action_due_, false) &&

@@ -17,6 +17,7 @@
 #include "board/text_fields.h"
 #include "board/view/board_widget.h"
 #include "runtime/choosers.h"
+#include "runtime/desktop.h"
 #include "runtime/message_hook.h"
 #include "tests/app/solver_fixtures.h"
 #include "tests/app/window/window_fixture.h"
@@ -306,6 +307,53 @@ TEST_F(MainWindowPlayListTest, WithoutAPlayListCurrentIsNeverWritten) {
     QTest::qWait(100);  // the completed message's hand-over has run
     EXPECT_EQ(test_support::read_file(list_file()), list);
     EXPECT_EQ(caption(*window), kWorking.caption);
+}
+
+// Entries without their solution, a text and a puzzle saved while it was
+// typed in, are completed into puzzles to play (OK is taken away, so the
+// player could not), and their play actions load once they are.
+TEST_F(MainWindowPlayListTest, EntriesWithoutTheirSolutionAreCompletedAndGetTheirActions) {
+    test_support::write_file(in_program("typed.txt"), std::string(test_support::kUniquePuzzle));
+    board::VAL val{};
+    board::PUZZLE blocks{};
+    const engine::CellGrid given = test_support::parse_grid(test_support::kUniquePuzzle);
+    for (int k = 1; k <= board::kCells; ++k) val.V[k] = given[static_cast<std::size_t>(k - 1)];
+    blocks.MODUS |= board::kEditMode;
+    test_support::write_file(in_program("editing.sdk"),
+                             board::WritePuzzleFile(val, blocks, board::STRIKEOUTS{}));
+    std::filesystem::create_directories(user_.program_folder() / "DOCS");
+    test_support::write_file(user_.program_folder() / "DOCS" / "cell.txt", "document");
+    write_list(
+        "[Settings]\nDocumentPath=\n[Execute]\nCells=1\n[Cell_1]\nCount=5\nOpen=cell.txt\n"
+        "[PlayList]\nCounts=2\n1=typed.txt\n2=editing.sdk\n" +
+        std::string(kButtons));
+    int opened = 0;
+    runtime::set_desktop_listener([&opened](const std::string&) { return ++opened, true; });
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    for (const char* entry : {"typed.txt", "editing.sdk"}) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return current_key() == in_program(entry) && !window->busy(); }, 5000));
+        EXPECT_FALSE(window->edit_mode());
+        ASSERT_EQ(window->play_actions().actions().size(), 1u);
+        EXPECT_EQ(window->play_actions().actions().front().next_trigger,
+                  window->board().count_givens() + 5);
+        // The player fills the rest; the completed message hands out the next.
+        const engine::CellGrid solution = test_support::parse_grid(test_support::kUniqueSolution);
+        const std::size_t before = messages_.size();
+        for (int k = 1; k <= board::kCells; ++k) {
+            if (window->board().val().V[k] != 0) continue;
+            window->board().FocusCell(k, true);
+            QTest::keyClick(
+                QApplication::focusWidget(),
+                static_cast<Qt::Key>(Qt::Key_0 + solution[static_cast<std::size_t>(k - 1)]));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messages_.size() > before; }, 5000));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current_key().empty(); }, 5000));
+    EXPECT_EQ(opened, 2);  // the cell action, once for each puzzle
+    runtime::set_desktop_listener({});
 }
 
 TEST_F(MainWindowPlayListTest, ScreenshotWithRestrictedButtons) {
