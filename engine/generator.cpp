@@ -8,6 +8,7 @@
 #include "engine/generation_progress.h"
 #include "engine/rating.h"
 #include "engine/solver.h"
+#include "engine/unavoidable_sets.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct Dig {
     SolverWork& work;
     JobContext& job;
     int tests_left;
+    CellSet givens;  // the puzzle's
+    UnavoidableSets unavoidable;
 };
 
 bool given_count_mode(const Dig& dig) {
@@ -53,30 +56,17 @@ bool unique_at_level(const CellGrid& puzzle, SolveStats& stats, SolverWork& work
     return search_unique(copy, 0, masks, stats, work, job) == 1;
 }
 
-enum class Removal {
-    refused,  // the puzzle would have another solution
-    unique,
-    forced,  // the givens left force the emptied cells: they are singles
-};
-
 // Whether the puzzle as it stands, with `cell` and `mirror` just emptied, keeps
-// its one solution. Any other solution differs from the full grid in one of
-// the emptied cells; the bitwise search looks for one.
-Removal test_removal(Dig& dig, int cell, int mirror) {
+// its one solution. `singles` tells that the two singles solved it before:
+// while they still do, it is unique without a search.
+RemovalCheck test_removal(Dig& dig, int cell, int mirror, bool singles) {
     --dig.tests_left;
-    const int value = dig.full_grid[cell];
-    const bool cell_forced = forced_by_givens(dig.puzzle, cell, value);
-    if (!cell_forced && has_solution_without(dig.puzzle, cell, value)) return Removal::refused;
-    bool mirror_forced = true;
-    if (mirror != cell) {
-        dig.puzzle[cell] = dig.full_grid[cell];
-        const int mirror_value = dig.full_grid[mirror];
-        mirror_forced = forced_by_givens(dig.puzzle, mirror, mirror_value);
-        const bool other = !mirror_forced && has_solution_without(dig.puzzle, mirror, mirror_value);
-        dig.puzzle[cell] = 0;
-        if (other) return Removal::refused;
-    }
-    return cell_forced && mirror_forced ? Removal::forced : Removal::unique;
+    if (dig.unavoidable.missed_by(dig.givens)) return RemovalCheck::differs;
+    CellGrid other;
+    const RemovalCheck check =
+        check_removal(dig.puzzle, dig.full_grid, cell, mirror, singles, other);
+    if (check == RemovalCheck::differs) dig.unavoidable.add(dig.full_grid, other);
+    return check;
 }
 
 // Level mode: 0 when the puzzle is done, 1 too hard, -1 not yet hard enough.
@@ -90,10 +80,10 @@ int verdict_of(const Dig& dig) {
     return rating == dig.level ? 0 : rating > dig.level ? 1 : -1;
 }
 
-// `singles` tells that the two singles solve the puzzle as it stands. Its
-// removals whose cells the givens force keep it so: the forced cells are
-// singles at the start, and then the solve goes on as before. Such a puzzle
-// is not hard enough for any level above 1, so its ladder is not run.
+// `singles` tells that the two singles solve the puzzle as it stands. Once
+// they do not, they do not for any puzzle below it: fewer givens give them
+// less to work with. A puzzle they solve is not hard enough for any level
+// above 1, so its ladder is not run.
 int dig_puzzle(Dig& dig, int from, int depth, bool singles) {
     const int last = dig.symmetric ? 40 : 80;
     for (int p = from; p <= last && !stopped(dig); ++p) {
@@ -102,10 +92,11 @@ int dig_puzzle(Dig& dig, int from, int depth, bool singles) {
         const std::uint8_t value = dig.puzzle[cell];
         const std::uint8_t mirror_value = dig.puzzle[mirror];
         dig.puzzle[cell] = dig.puzzle[mirror] = 0;
+        dig.givens.reset(cell).reset(mirror);
 
-        const Removal removal = test_removal(dig, cell, mirror);
-        const bool still_singles = singles && removal == Removal::forced;
-        bool keep = removal != Removal::refused;
+        const RemovalCheck removal = test_removal(dig, cell, mirror, singles);
+        const bool still_singles = removal == RemovalCheck::singles;
+        bool keep = removal != RemovalCheck::differs;
         bool go_deeper = true;
         if (keep && given_count_mode(dig)) {
             if (depth + 1 >= dig.target) return 1;
@@ -130,6 +121,7 @@ int dig_puzzle(Dig& dig, int from, int depth, bool singles) {
         }
         dig.puzzle[cell] = value;
         dig.puzzle[mirror] = mirror_value;
+        dig.givens.set(cell).set(mirror);
     }
     return 0;
 }
@@ -153,8 +145,9 @@ Attempt attempt(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_t> n
     SolverWork work{};
     // The deepest puzzle so far starts as the full grid itself, so a search
     // stopped before its first removal never hands out an empty grid.
-    Dig dig{puzzle, full_grid, order, symmetric, given_count ? 0 : level, target, full_grid,
-            0,      stats,     work,  job,       kTestsPerAttempt};
+    Dig dig{
+        puzzle, full_grid, order, symmetric, given_count ? 0 : level, target,          full_grid,
+        0,      stats,     work,  job,       kTestsPerAttempt,        CellSet().set(), {}};
     const bool found = dig_puzzle(dig, 0, 0, true) != 0;
     if (!given_count) return {found, found ? 1 : -1};
     if (!found) puzzle = dig.best;
