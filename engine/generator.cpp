@@ -155,6 +155,12 @@ Attempt attempt(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_t> n
     return {found, found ? target : dig.best_depth};
 }
 
+bool may_try_again(int attempts_made, int level, const JobContext& job) {
+    if (job.cancelled() || job.out_of_time()) return false;
+    const bool bounded_by_time = level >= kFewestGivens && job.has_deadline();
+    return bounded_by_time || attempts_made < kGenerationAttempts;
+}
+
 void begin_job(JobContext& job) {
     job.progress_counter = kGenerationProgressStart;
     job.post_progress(kProgressStart);
@@ -187,7 +193,7 @@ GenerationResult run_generation_job(int level, bool symmetric, JobContext& job,
     if (!generatable_level(level)) return result;
     begin_job(job);
     int best_depth = -1;
-    for (int i = 0; i < kGenerationAttempts && !job.cancelled() && !job.out_of_time(); ++i) {
+    for (int i = 0; may_try_again(i, level, job); ++i) {
         std::array<std::int32_t, kPermutationsPerAttempt + 1> numbers{};
         for (int n = 0; n < kPermutationsPerAttempt; ++n)
             numbers[n] = random.next_in(1, kHighestPermutation);
