@@ -329,11 +329,11 @@ bool start_from(const CellGrid& puzzle, Bands& s) {
             seen[b] = (r0 != 0 ? kRowCells : 0) | (r1 != 0 ? kRowCells << 9 : 0) |
                       (r2 != 0 ? kRowCells << 18 : 0) | kMinirowCells[box_minirows];
             columns |= r0 | r1 | r2;
-            placed += std::popcount(cells);
+            placed += popcount9(r0) + popcount9(r1) + popcount9(r2);
             lines += (r0 != 0) + (r1 != 0) + (r2 != 0);
-            boxes += std::popcount(box_set);
+            boxes += popcount9(box_set);
         }
-        if (lines != placed || boxes != placed || std::popcount(columns) != placed) return false;
+        if (lines != placed || boxes != placed || popcount9(columns) != placed) return false;
         const std::uint32_t column_cells_seen = columns | columns << 9 | columns << 18;
         for (int b = 0; b < 3; ++b)
             s.candidates[3 * d + b] =
