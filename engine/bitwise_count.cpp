@@ -393,6 +393,11 @@ bool differs_in(Bands s, int cell, int digit, CellGrid& other) {
 
 }  // namespace
 
+bool solved_by_singles(const CellGrid& puzzle) {
+    Bands s;
+    return start_from(puzzle, s) && s.propagate<false>() && s.solved();
+}
+
 bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {
     Bands s;
     CellGrid other;

@@ -29,6 +29,9 @@ bool has_solution_without(const CellGrid& puzzle, int cell, int digit);
 // a solve. Most removals near the full grid are settled so, without a search.
 bool forced_by_givens(const CellGrid& puzzle, int cell, int digit);
 
+// Whether naked and hidden singles alone solve the numeric `puzzle`.
+bool solved_by_singles(const CellGrid& puzzle);
+
 enum class RemovalCheck {
     differs,  // another solution differs from `solution` in an emptied cell
     unique,

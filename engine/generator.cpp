@@ -56,11 +56,27 @@ bool unique_at_level(const CellGrid& puzzle, SolveStats& stats, SolverWork& work
     return search_unique(copy, 0, masks, stats, work, job) == 1;
 }
 
+// Whether the givens force the emptied cells. Then they are singles at the
+// start of a solve, which goes on as it did before the removal.
+bool forced_removal(Dig& dig, int cell, int mirror) {
+    if (!forced_by_givens(dig.puzzle, cell, dig.full_grid[cell])) return false;
+    if (mirror == cell) return true;
+    dig.puzzle[cell] = dig.full_grid[cell];
+    const bool forced = forced_by_givens(dig.puzzle, mirror, dig.full_grid[mirror]);
+    dig.puzzle[cell] = 0;
+    return forced;
+}
+
 // Whether the puzzle as it stands, with `cell` and `mirror` just emptied, keeps
 // its one solution. `singles` tells that the two singles solved it before:
 // while they still do, it is unique without a search.
 RemovalCheck test_removal(Dig& dig, int cell, int mirror, bool singles) {
     --dig.tests_left;
+    if (singles && forced_removal(dig, cell, mirror)) return RemovalCheck::singles;
+    // Level 1 keeps only puzzles the singles solve: its ladder finds any
+    // other too hard, unique or not.
+    if (dig.level == 1)
+        return solved_by_singles(dig.puzzle) ? RemovalCheck::singles : RemovalCheck::differs;
     if (dig.unavoidable.missed_by(dig.givens)) return RemovalCheck::differs;
     CellGrid other;
     const RemovalCheck check =

@@ -123,9 +123,9 @@ TEST(HasSolutionWithoutOnDataSets, ExchangeDiabolical) {
     check_removals(sample);
 }
 
-// The generator's removal test against a count and a rating: over real
+// The generator's removal tests against a count and a rating: over real
 // puzzles with one solution, each given emptied alone and with its mirror.
-// It finds another solution exactly when there is one, and says the singles
+// They find another solution exactly when there is one, and say the singles
 // solve the puzzle exactly when its rating uses nothing else.
 bool singles_only(const CellGrid& puzzle) {
     engine::SolveStats stats{};
@@ -152,6 +152,8 @@ void check_removal_tests(const std::vector<test_support::DataPuzzle>& sample) {
                 puzzle[k] = puzzle[mirror] = 0;
                 const bool differs = solutions_of(puzzle) > 1;
                 const bool singles = singles_only(puzzle);
+                ASSERT_EQ(engine::solved_by_singles(puzzle), singles)
+                    << "cells " << k << ", " << mirror;
                 for (const bool try_singles : {false, true}) {
                     CellGrid other{};
                     const engine::RemovalCheck check = engine::check_removal(
