@@ -14,6 +14,7 @@ namespace {
 constexpr std::uint32_t kBandCells = (1u << 27) - 1;
 constexpr std::uint32_t kRowCells = 0x1FF;
 constexpr std::uint32_t kAllEntries = (1u << 27) - 1;
+constexpr std::uint32_t kBoxCells = 0x1C0E07;  // the band's first box
 
 // A mini-row is the three cells a row shares with a box; in a band they are
 // numbered 3 * row + box. A digit takes one cell in each row and each box of
@@ -53,7 +54,7 @@ constexpr auto make_band_peers() {
     std::array<std::uint32_t, 27> table{};
     for (int p = 0; p < 27; ++p) {
         const std::uint32_t row = kRowCells << (9 * (p / 9));
-        const std::uint32_t box = 0x1C0E07u << (3 * (p % 9 / 3));
+        const std::uint32_t box = kBoxCells << (3 * (p % 9 / 3));
         table[p] = (row | box) & ~(1u << p);
     }
     return table;
@@ -186,12 +187,32 @@ struct Bands {
         return placed;
     }
 
+    // Places the digit of `entry` where a row or a box of the band has one
+    // cell left for it; false when a placement collides.
+    bool settle_singles(int entry) {
+        const int b = entry % 3;
+        const std::uint32_t cells = candidates[entry];
+        std::uint32_t lone = kLoneCell[cells & kRowCells] | kLoneCell[cells >> 9 & kRowCells] << 9 |
+                             kLoneCell[cells >> 18] << 18;
+        for (int box = 0; box < 3; ++box) {
+            const std::uint32_t in_box = cells & kBoxCells << (3 * box);
+            if ((in_box & (in_box - 1)) == 0) lone |= in_box;
+        }
+        for (lone &= open[b]; lone != 0; lone &= lone - 1)
+            if (!place(entry / 3, b, std::countr_zero(lone))) return false;
+        return true;
+    }
+
+    // Places what follows until nothing does: with `patterns` each digit also
+    // keeps to the mini-rows its patterns allow; otherwise only naked and
+    // hidden singles are placed. False at a contradiction.
+    template <bool patterns = true>
     bool propagate() {
         for (;;) {
             while (unsettled != 0) {
                 const int entry = std::countr_zero(unsettled);
                 unsettled &= unsettled - 1;
-                if (!settle(entry)) return false;
+                if (!(patterns ? settle(entry) : settle_singles(entry))) return false;
             }
             int placed = place_naked_singles();
             if (placed == 0) placed = place_column_singles();
@@ -308,11 +329,11 @@ bool start_from(const CellGrid& puzzle, Bands& s) {
             seen[b] = (r0 != 0 ? kRowCells : 0) | (r1 != 0 ? kRowCells << 9 : 0) |
                       (r2 != 0 ? kRowCells << 18 : 0) | kMinirowCells[box_minirows];
             columns |= r0 | r1 | r2;
-            placed += std::popcount(cells);
+            placed += popcount9(r0) + popcount9(r1) + popcount9(r2);
             lines += (r0 != 0) + (r1 != 0) + (r2 != 0);
-            boxes += std::popcount(box_set);
+            boxes += popcount9(box_set);
         }
-        if (lines != placed || boxes != placed || std::popcount(columns) != placed) return false;
+        if (lines != placed || boxes != placed || popcount9(columns) != placed) return false;
         const std::uint32_t column_cells_seen = columns | columns << 9 | columns << 18;
         for (int b = 0; b < 3; ++b)
             s.candidates[3 * d + b] =
@@ -356,16 +377,46 @@ bool forced_by_givens(const CellGrid& puzzle, int cell, int digit) {
     return false;
 }
 
-bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {
-    Bands s;
-    if (!start_from(puzzle, s)) return false;
+namespace {
+
+// Whether a solution of `s` has something other than `digit` in `cell`; if
+// so, `other` holds one.
+bool differs_in(Bands s, int cell, int digit, CellGrid& other) {
     const int entry = 3 * (digit - 1) + cell / 27;
     s.candidates[entry] &= ~(1u << (cell % 27));
+    s.unsettled = kAllEntries;
     if (!s.propagate()) return false;
-    CellGrid solution;
-    Counter counter(1, solution, nullptr);
+    Counter counter(1, other, nullptr);
     counter.search(s);
     return counter.count() > 0;
+}
+
+}  // namespace
+
+bool solved_by_singles(const CellGrid& puzzle) {
+    Bands s;
+    return start_from(puzzle, s) && s.propagate<false>() && s.solved();
+}
+
+bool has_solution_without(const CellGrid& puzzle, int cell, int digit) {
+    Bands s;
+    CellGrid other;
+    return start_from(puzzle, s) && differs_in(s, cell, digit, other);
+}
+
+RemovalCheck check_removal(const CellGrid& puzzle, const CellGrid& solution, int cell, int mirror,
+                           bool try_singles, CellGrid& other) {
+    Bands s;
+    if (!start_from(puzzle, s)) return RemovalCheck::differs;
+    // What the singles place holds in every solution, so the search below
+    // starts from there.
+    if (try_singles && s.propagate<false>() && s.solved()) return RemovalCheck::singles;
+    if (differs_in(s, cell, solution[cell], other)) return RemovalCheck::differs;
+    if (mirror == cell) return RemovalCheck::unique;
+    const int b = cell / 27, p = cell % 27;
+    if ((s.open[b] >> p & 1) != 0) s.place(solution[cell] - 1, b, p);
+    return differs_in(s, mirror, solution[mirror], other) ? RemovalCheck::differs
+                                                          : RemovalCheck::unique;
 }
 
 }  // namespace engine

@@ -29,4 +29,25 @@ bool has_solution_without(const CellGrid& puzzle, int cell, int digit);
 // a solve. Most removals near the full grid are settled so, without a search.
 bool forced_by_givens(const CellGrid& puzzle, int cell, int digit);
 
+// Whether naked and hidden singles alone solve the numeric `puzzle`.
+bool solved_by_singles(const CellGrid& puzzle);
+
+enum class RemovalCheck {
+    differs,  // another solution differs from `solution` in an emptied cell
+    unique,
+    // The two singles solve the puzzle: it is unique, and a solve with the
+    // technique ladder never climbs past them, as they find a single at
+    // every step.
+    singles,
+};
+
+// The generator's removal test. `puzzle` (numeric) has `solution` for a
+// solution and has just had `cell` and `mirror` (the same cell for one)
+// emptied; any other solution differs from it there. With `try_singles`,
+// first whether the singles solve the puzzle, which settles it sooner than
+// a search that must rule out every other solution. When it differs, `other`
+// holds the other solution.
+RemovalCheck check_removal(const CellGrid& puzzle, const CellGrid& solution, int cell, int mirror,
+                           bool try_singles, CellGrid& other);
+
 }  // namespace engine

@@ -6,16 +6,40 @@ namespace {
 
 constexpr std::array<std::int32_t, 9> kFactorials = {40320, 5040, 720, 120, 24, 6, 2, 1, 1};
 
-int fill_from(CellGrid& grid, DigitCounts& counts, int start) {
+// The digits each row, column and box holds (bit d for digit d).
+struct UnitDigits {
+    std::array<Mask, 9> rows{}, columns{}, boxes{};
+
+    Mask around(int cell) const {
+        return rows[row_of(cell)] | columns[column_of(cell)] | boxes[box_of_cell[cell]];
+    }
+    void add(int cell, int digit) {
+        const Mask bit = digit_bit(digit);
+        rows[row_of(cell)] |= bit;
+        columns[column_of(cell)] |= bit;
+        boxes[box_of_cell[cell]] |= bit;
+    }
+    // Takes back a digit placed where its units did not hold it.
+    void remove(int cell, int digit) {
+        const Mask bit = digit_bit(digit);
+        rows[row_of(cell)] &= ~bit;
+        columns[column_of(cell)] &= ~bit;
+        boxes[box_of_cell[cell]] &= ~bit;
+    }
+};
+
+int fill_from(CellGrid& grid, DigitCounts& counts, UnitDigits& units, int start) {
     int cell = start;
     while (cell < kCellCount && grid[cell] != 0) ++cell;
     if (cell == kCellCount) return grid_solved(grid) ? 1 : 0;
+    const Mask taken = units.around(cell);
     for (std::uint8_t digit = 1; digit <= 9; ++digit) {
-        if (counts[digit] >= 9) continue;
+        if (counts[digit] >= 9 || (taken & digit_bit(digit)) != 0) continue;
         grid[cell] = digit;
-        if (cell_conflicts(grid, cell)) continue;
         ++counts[digit];
-        if (fill_from(grid, counts, cell + 1)) return 1;
+        units.add(cell, digit);
+        if (fill_from(grid, counts, units, cell + 1)) return 1;
+        units.remove(cell, digit);
         --counts[digit];
     }
     grid[cell] = 0;
@@ -65,7 +89,9 @@ std::array<std::uint8_t, 9> decode_permutation(std::int32_t n) {
 int fill_backtrack(CellGrid& grid) {
     DigitCounts counts;
     count_digits(grid, counts);
-    return fill_from(grid, counts, 0);
+    UnitDigits units;
+    for (int k = 0; k < kCellCount; ++k) units.add(k, grid[k]);
+    return fill_from(grid, counts, units, 0);
 }
 
 int make_full_grid(CellGrid& grid, std::span<std::int32_t> numbers, int row) {

@@ -8,6 +8,7 @@
 #include "engine/generation_progress.h"
 #include "engine/rating.h"
 #include "engine/solver.h"
+#include "engine/unavoidable_sets.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct Dig {
     SolverWork& work;
     JobContext& job;
     int tests_left;
+    CellSet givens;  // the puzzle's
+    UnavoidableSets unavoidable;
 };
 
 bool given_count_mode(const Dig& dig) {
@@ -53,30 +56,33 @@ bool unique_at_level(const CellGrid& puzzle, SolveStats& stats, SolverWork& work
     return search_unique(copy, 0, masks, stats, work, job) == 1;
 }
 
-enum class Removal {
-    refused,  // the puzzle would have another solution
-    unique,
-    forced,  // the givens left force the emptied cells: they are singles
-};
+// Whether the givens force the emptied cells. Then they are singles at the
+// start of a solve, which goes on as it did before the removal.
+bool forced_removal(Dig& dig, int cell, int mirror) {
+    if (!forced_by_givens(dig.puzzle, cell, dig.full_grid[cell])) return false;
+    if (mirror == cell) return true;
+    dig.puzzle[cell] = dig.full_grid[cell];
+    const bool forced = forced_by_givens(dig.puzzle, mirror, dig.full_grid[mirror]);
+    dig.puzzle[cell] = 0;
+    return forced;
+}
 
 // Whether the puzzle as it stands, with `cell` and `mirror` just emptied, keeps
-// its one solution. Any other solution differs from the full grid in one of
-// the emptied cells; the bitwise search looks for one.
-Removal test_removal(Dig& dig, int cell, int mirror) {
+// its one solution. `singles` tells that the two singles solved it before:
+// while they still do, it is unique without a search.
+RemovalCheck test_removal(Dig& dig, int cell, int mirror, bool singles) {
     --dig.tests_left;
-    const int value = dig.full_grid[cell];
-    const bool cell_forced = forced_by_givens(dig.puzzle, cell, value);
-    if (!cell_forced && has_solution_without(dig.puzzle, cell, value)) return Removal::refused;
-    bool mirror_forced = true;
-    if (mirror != cell) {
-        dig.puzzle[cell] = dig.full_grid[cell];
-        const int mirror_value = dig.full_grid[mirror];
-        mirror_forced = forced_by_givens(dig.puzzle, mirror, mirror_value);
-        const bool other = !mirror_forced && has_solution_without(dig.puzzle, mirror, mirror_value);
-        dig.puzzle[cell] = 0;
-        if (other) return Removal::refused;
-    }
-    return cell_forced && mirror_forced ? Removal::forced : Removal::unique;
+    if (singles && forced_removal(dig, cell, mirror)) return RemovalCheck::singles;
+    // Level 1 keeps only puzzles the singles solve: its ladder finds any
+    // other too hard, unique or not.
+    if (dig.level == 1)
+        return solved_by_singles(dig.puzzle) ? RemovalCheck::singles : RemovalCheck::differs;
+    if (dig.unavoidable.missed_by(dig.givens)) return RemovalCheck::differs;
+    CellGrid other;
+    const RemovalCheck check =
+        check_removal(dig.puzzle, dig.full_grid, cell, mirror, singles, other);
+    if (check == RemovalCheck::differs) dig.unavoidable.add(dig.full_grid, other);
+    return check;
 }
 
 // Level mode: 0 when the puzzle is done, 1 too hard, -1 not yet hard enough.
@@ -90,10 +96,10 @@ int verdict_of(const Dig& dig) {
     return rating == dig.level ? 0 : rating > dig.level ? 1 : -1;
 }
 
-// `singles` tells that the two singles solve the puzzle as it stands. Its
-// removals whose cells the givens force keep it so: the forced cells are
-// singles at the start, and then the solve goes on as before. Such a puzzle
-// is not hard enough for any level above 1, so its ladder is not run.
+// `singles` tells that the two singles solve the puzzle as it stands. Once
+// they do not, they do not for any puzzle below it: fewer givens give them
+// less to work with. A puzzle they solve is not hard enough for any level
+// above 1, so its ladder is not run.
 int dig_puzzle(Dig& dig, int from, int depth, bool singles) {
     const int last = dig.symmetric ? 40 : 80;
     for (int p = from; p <= last && !stopped(dig); ++p) {
@@ -102,10 +108,11 @@ int dig_puzzle(Dig& dig, int from, int depth, bool singles) {
         const std::uint8_t value = dig.puzzle[cell];
         const std::uint8_t mirror_value = dig.puzzle[mirror];
         dig.puzzle[cell] = dig.puzzle[mirror] = 0;
+        dig.givens.reset(cell).reset(mirror);
 
-        const Removal removal = test_removal(dig, cell, mirror);
-        const bool still_singles = singles && removal == Removal::forced;
-        bool keep = removal != Removal::refused;
+        const RemovalCheck removal = test_removal(dig, cell, mirror, singles);
+        const bool still_singles = removal == RemovalCheck::singles;
+        bool keep = removal != RemovalCheck::differs;
         bool go_deeper = true;
         if (keep && given_count_mode(dig)) {
             if (depth + 1 >= dig.target) return 1;
@@ -130,6 +137,7 @@ int dig_puzzle(Dig& dig, int from, int depth, bool singles) {
         }
         dig.puzzle[cell] = value;
         dig.puzzle[mirror] = mirror_value;
+        dig.givens.set(cell).set(mirror);
     }
     return 0;
 }
@@ -153,13 +161,20 @@ Attempt attempt(CellGrid& full_grid, CellGrid& puzzle, std::span<std::int32_t> n
     SolverWork work{};
     // The deepest puzzle so far starts as the full grid itself, so a search
     // stopped before its first removal never hands out an empty grid.
-    Dig dig{puzzle, full_grid, order, symmetric, given_count ? 0 : level, target, full_grid,
-            0,      stats,     work,  job,       kTestsPerAttempt};
+    Dig dig{
+        puzzle, full_grid, order, symmetric, given_count ? 0 : level, target,          full_grid,
+        0,      stats,     work,  job,       kTestsPerAttempt,        CellSet().set(), {}};
     const bool found = dig_puzzle(dig, 0, 0, true) != 0;
     if (!given_count) return {found, found ? 1 : -1};
     if (!found) puzzle = dig.best;
     unique_at_level(puzzle, stats, work, job);
     return {found, found ? target : dig.best_depth};
+}
+
+bool may_try_again(int attempts_made, int level, const JobContext& job) {
+    if (job.cancelled() || job.out_of_time()) return false;
+    const bool bounded_by_time = level >= kFewestGivens && job.has_deadline();
+    return bounded_by_time || attempts_made < kGenerationAttempts;
 }
 
 void begin_job(JobContext& job) {
@@ -194,7 +209,7 @@ GenerationResult run_generation_job(int level, bool symmetric, JobContext& job,
     if (!generatable_level(level)) return result;
     begin_job(job);
     int best_depth = -1;
-    for (int i = 0; i < kGenerationAttempts && !job.cancelled() && !job.out_of_time(); ++i) {
+    for (int i = 0; may_try_again(i, level, job); ++i) {
         std::array<std::int32_t, kPermutationsPerAttempt + 1> numbers{};
         for (int n = 0; n < kPermutationsPerAttempt; ++n)
             numbers[n] = random.next_in(1, kHighestPermutation);

@@ -53,10 +53,18 @@ struct GenerationResult {
 
 // The worker's job: attempts with a fresh full grid and dig order each, until
 // one succeeds (given-count mode: reaches its target; the deepest puzzle of
-// all attempts is kept), at most kGenerationAttempts of them. The job's
-// cancel flag ends it without a puzzle; its deadline ends it too, a
-// given-count request with the deepest puzzle found. The caller hands the
-// result over and reports it.
+// all attempts is kept). The job's cancel flag ends it without a puzzle.
+//
+// A level request makes at most kGenerationAttempts attempts, so that a seed
+// gives the same puzzle however fast the machine; its deadline only cuts
+// short a search that would fail anyway. A given-count request with a
+// deadline makes attempts until it meets its count or the deadline passes,
+// and then gives the deepest puzzle found: few givens are rare enough that
+// every second spent finds deeper ones. Which puzzle that is depends on how
+// far the search got in the time, the one thing that does not repeat with
+// the seed; a request that meets its count in time repeats. Without a
+// deadline a given-count request keeps to kGenerationAttempts too. The
+// caller hands the result over and reports it.
 inline constexpr int kGenerationAttempts = 2000;
 GenerationResult run_generation_job(int level, bool symmetric, JobContext& job,
                                     RandomSource& random);

@@ -75,11 +75,11 @@ class HiddenSubsetSearch {
   private:
     int choose(int depth, int first, unsigned places, Mask digits, int lowest) {
         const Mask left = places_.usable >> first << first;
-        if (std::popcount(left) < Size - depth) return 0;
+        if (popcount9(left) < Size - depth) return 0;
         for (Mask rest = left; rest != 0; rest &= rest - 1) {
             const int d = std::countr_zero(rest);
             const unsigned with = places | places_.positions[d];
-            if (std::popcount(with) > Size) continue;
+            if (popcount9(with) > Size) continue;
             const Mask chosen = digits | Mask{1} << d;
             const int result = depth + 1 < Size ? choose(depth + 1, d + 1, with, chosen, lowest)
                                                 : try_subset(with, chosen, lowest);
@@ -91,7 +91,7 @@ class HiddenSubsetSearch {
     // The cells in reporting order: the first two places of the lowest digit,
     // then the remaining cells in unit order.
     int try_subset(unsigned places, Mask digits, int lowest) {
-        if (std::popcount(places) != Size) return 0;
+        if (popcount9(places) != Size) return 0;
         int cells[Size];
         cells[0] = place_of(table_, kind_, lowest, 0, unit_);
         cells[1] = place_of(table_, kind_, lowest, 1, unit_);

@@ -31,9 +31,9 @@ struct JobContext {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 
     bool cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+    bool has_deadline() const { return deadline != std::chrono::steady_clock::time_point::max(); }
     bool out_of_time() const {
-        return deadline != std::chrono::steady_clock::time_point::max() &&
-               std::chrono::steady_clock::now() >= deadline;
+        return has_deadline() && std::chrono::steady_clock::now() >= deadline;
     }
     void post_progress(int value) const {
         if (progress != nullptr) progress->post(tag, value);

@@ -9,12 +9,17 @@ namespace {
 
 // First empty cell (cell order) whose mask holds at most one digit, or -1.
 // A cell without candidates and a single are found by the same scan, so an
-// early contradiction hides a later single.
+// early contradiction hides a later single. A band is read at a time without
+// a branch per cell: which cells are filled is hard to predict.
 int first_cell_with_at_most_one(const CellGrid& grid, const CandidateGrid& masks) {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (grid[cell] != 0) continue;
-        const Mask mask = masks[cell] & kDigitBits;
-        if ((mask & (mask - 1)) == 0) return cell;
+    for (int band = 0; band < kCellCount; band += 27) {
+        std::uint32_t found = 0;
+        for (int i = 0; i < 27; ++i) {
+            const Mask mask = masks[band + i] & kDigitBits;
+            const bool at_most_one = (mask & (mask - 1)) == 0;
+            found |= static_cast<std::uint32_t>(at_most_one & (grid[band + i] == 0)) << i;
+        }
+        if (found != 0) return band + std::countr_zero(found);
     }
     return -1;
 }
@@ -39,9 +44,25 @@ struct LoneDigits {
     Mask lone(int kind, int unit) const { return once[kind][unit] & ~twice[kind][unit]; }
 };
 
-// Every place of every digit, in ascending cell order (rows in cell order
-// give ascending columns and boxes too). Places are written before they are
-// read, so only the counts need clearing.
+// Marks the lowest lone digit's cell in the unit and, with apply, places it.
+int report_hidden_single(CellGrid& grid, CandidateGrid& masks, int kind, int unit, Mask lone,
+                         bool apply, MarkGrid* marks) {
+    const Mask bit = lone & (~lone + 1);
+    int cell = 0;
+    for (const std::uint8_t candidate : unit_cells[9 * kind + unit])
+        if (grid[candidate] == 0 && (masks[candidate] & bit) != 0) cell = candidate;
+    if (marks) (*marks)[cell] = kMarkTarget;
+    if (apply) {
+        grid[cell] = static_cast<std::uint8_t>(lowest_digit(bit));
+        place_and_propagate(grid, masks, cell);
+    }
+    return cell + 1;
+}
+
+}  // namespace
+
+// Rows in cell order give ascending columns and boxes too. Places are
+// written before they are read, so only the counts need clearing.
 void build_unit_table(const CellGrid& grid, const CandidateGrid& masks, UnitTable& table) {
     std::memset(table.count, 0, sizeof table.count);
     for (int row = 0; row < 9; ++row)
@@ -59,23 +80,6 @@ void build_unit_table(const CellGrid& grid, const CandidateGrid& masks, UnitTabl
         }
     table.valid = UNIT_TABLE_VALID;
 }
-
-// Marks the lowest lone digit's cell in the unit and, with apply, places it.
-int report_hidden_single(CellGrid& grid, CandidateGrid& masks, int kind, int unit, Mask lone,
-                         bool apply, MarkGrid* marks) {
-    const Mask bit = lone & (~lone + 1);
-    int cell = 0;
-    for (const std::uint8_t candidate : unit_cells[9 * kind + unit])
-        if (grid[candidate] == 0 && (masks[candidate] & bit) != 0) cell = candidate;
-    if (marks) (*marks)[cell] = kMarkTarget;
-    if (apply) {
-        grid[cell] = static_cast<std::uint8_t>(lowest_digit(bit));
-        place_and_propagate(grid, masks, cell);
-    }
-    return cell + 1;
-}
-
-}  // namespace
 
 int find_naked_single(CellGrid& grid, const CandidateGrid& masks, MarkGrid* marks, bool apply) {
     if (marks) marks->fill(kMarkNone);

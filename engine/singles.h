@@ -21,4 +21,8 @@ int place_naked_single(CellGrid& grid, CandidateGrid& masks);
 int find_hidden_single(CellGrid& grid, CandidateGrid& masks, UnitTable& table, bool apply,
                        MarkGrid* marks);
 
+// The table find_hidden_single builds when it finds nothing: every place of
+// every digit in every unit, in ascending cell order; marked UNIT_TABLE_VALID.
+void build_unit_table(const CellGrid& grid, const CandidateGrid& masks, UnitTable& table);
+
 }  // namespace engine

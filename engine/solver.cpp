@@ -107,8 +107,8 @@ class Search {
         if (naked < 0 && nested) return Step::dead;
         // A digit that can no longer go anywhere in a unit ends the branch. A
         // hidden single is placed from the scan: the hidden-single search would
-        // report the same one, and the unit table it builds on the way is read
-        // only after a search that found nothing.
+        // report the same one, and when the scan finds none, neither would
+        // the search, which leaves only its unit table for the subsets.
         UnitScan& scan = work_.scan;
         scan_units(grid, masks, scan);
         if (scan.dead && nested) return Step::dead;
@@ -119,8 +119,7 @@ class Search {
         }
         if (!rungs_.beyond_singles) return Step::nothing;
         UnitTable& table = work_.area.unit_table;
-        if (find_hidden_single(grid, masks, table, true, nullptr) > 0)
-            return placed(stats_.hidden_single, empty);
+        build_unit_table(grid, masks, table);
 
         CandidateCounts& counts = work_.counts;
         count_candidates(masks, counts);

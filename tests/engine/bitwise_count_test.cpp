@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/rating.h"
 #include "engine/solution_count.h"
+#include "engine/unavoidable_sets.h"
 #include "tests/support/case_sample.h"
 #include "tests/support/data_sets.h"
 
@@ -119,6 +121,81 @@ TEST(HasSolutionWithoutOnDataSets, Top1465) {
 TEST(HasSolutionWithoutOnDataSets, ExchangeDiabolical) {
     REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "exchange-diabolical.txt", test_support::cases_run(1000));
     check_removals(sample);
+}
+
+// The generator's removal tests against a count and a rating: over real
+// puzzles with one solution, each given emptied alone and with its mirror.
+// They find another solution exactly when there is one, and say the singles
+// solve the puzzle exactly when its rating uses nothing else.
+bool singles_only(const CellGrid& puzzle) {
+    engine::SolveStats stats{};
+    engine::rate_puzzle(puzzle, nullptr, 2, stats);
+    const engine::CounterRecord counters = engine::counters_of(stats);
+    for (int i = 2; i < engine::kCounterCount; ++i)
+        if (counters[i] != 0) return false;
+    return stats.solutions == 1;
+}
+
+bool solves(const CellGrid& grid, const CellGrid& puzzle) {
+    for (int k = 0; k < engine::kCellCount; ++k)
+        if (puzzle[k] != 0 && grid[k] != puzzle[k]) return false;
+    return engine::grid_solved(grid);
+}
+
+void check_removal_tests(const std::vector<test_support::DataPuzzle>& sample) {
+    for (const auto& entry : sample) {
+        if (entry.count != 1) continue;
+        for (int k = 0; k < engine::kCellCount; ++k)
+            for (const int mirror : {k, 80 - k}) {
+                if (entry.puzzle[k] == 0 || entry.puzzle[mirror] == 0) continue;
+                CellGrid puzzle = entry.puzzle;
+                puzzle[k] = puzzle[mirror] = 0;
+                const bool differs = solutions_of(puzzle) > 1;
+                const bool singles = singles_only(puzzle);
+                ASSERT_EQ(engine::solved_by_singles(puzzle), singles)
+                    << "cells " << k << ", " << mirror;
+                for (const bool try_singles : {false, true}) {
+                    CellGrid other{};
+                    const engine::RemovalCheck check = engine::check_removal(
+                        puzzle, entry.solution, k, mirror, try_singles, other);
+                    const engine::RemovalCheck expected = differs ? engine::RemovalCheck::differs
+                                                          : try_singles && singles
+                                                              ? engine::RemovalCheck::singles
+                                                              : engine::RemovalCheck::unique;
+                    ASSERT_EQ(check, expected) << "cells " << k << ", " << mirror;
+                    if (differs) {
+                        ASSERT_TRUE(solves(other, puzzle)) << "cells " << k << ", " << mirror;
+                        ASSERT_NE(other, entry.solution) << "cells " << k << ", " << mirror;
+                    }
+                }
+            }
+    }
+}
+
+TEST(CheckRemovalOnDataSets, Top1465) {
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "top1465.txt", test_support::cases_run(300));
+    check_removal_tests(sample);
+}
+// Many of these puzzles are solved by singles, with a given or two less too.
+TEST(CheckRemovalOnDataSets, ExchangeDiabolical) {
+    REDIZI_LOAD_DATA_SET_OR_SKIP(sample, "exchange-diabolical.txt", test_support::cases_run(500));
+    check_removal_tests(sample);
+}
+
+// A deadly rectangle: the grid's cells 1, 3, 10 and 12 hold 1 3 / 3 1, and the
+// grid with them swapped is another solution of any puzzle without them.
+TEST(UnavoidableSets, AnswerForGivensThatMissASet) {
+    CellGrid swapped = kSolved;
+    std::swap(swapped[1], swapped[3]);
+    std::swap(swapped[10], swapped[12]);
+    engine::UnavoidableSets sets;
+    engine::CellSet givens;
+    givens.set();
+    EXPECT_FALSE(sets.missed_by(givens)) << "no set known yet";
+    sets.add(kSolved, swapped);
+    EXPECT_FALSE(sets.missed_by(givens.reset(1).reset(3).reset(10))) << "one corner left";
+    EXPECT_TRUE(sets.missed_by(givens.reset(12))) << "every corner gone";
+    EXPECT_TRUE(sets.missed_by(engine::CellSet())) << "no givens at all";
 }
 
 }  // namespace

@@ -205,15 +205,17 @@ TEST(Generator, CancelFromAnotherThreadStopsAtTheNextRemoval) {
     EXPECT_LT(stopped_at - cancelled_at, std::chrono::seconds(2));
 }
 
-// At its deadline a given-count request hands out the deepest puzzle found, a
-// level request nothing.
+// A given-count request searches until its deadline, however many attempts
+// that takes, and then hands out the deepest puzzle found; a level request
+// hands out nothing.
 TEST(Generator, DeadlineEndsTheSearch) {
     for (const bool symmetric_clues : {true, false}) {
         engine::JobContext job;
-        job.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        job.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         engine::RandomSource random(3);
         const auto deepest =
             engine::run_generation_job(kUnreachableGivens, symmetric_clues, job, random);
+        EXPECT_GE(std::chrono::steady_clock::now(), job.deadline);
         expect_unique_with_solution(deepest);
         EXPECT_GT(givens_of(deepest.puzzle), kUnreachableGivens);
         EXPECT_LT(givens_of(deepest.puzzle), 40);
