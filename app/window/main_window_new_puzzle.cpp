@@ -54,6 +54,7 @@ void MainWindow::show_new_puzzle_menu() {
     state.edit_mode = edit_mode();
     state.mark_original = switches_.mark_givens;
     state.candidates_shown = puzzle_.SHOWTIP != 0;
+    state.candidates_locked = play_list_restriction(control::kShowTip) != Restriction::None;
     const runtime::MenuChoice choice =
         runtime::show_popup_menu(this, new_puzzle_menu_text(services_.language, state),
                                  menu_position(control::kNew), menu_look());

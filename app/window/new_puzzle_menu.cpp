@@ -37,7 +37,8 @@ std::string new_puzzle_menu_text(const dialogs::LanguageModule& language,
     menu += "-|" + dialogs::menu_item(language.GetLangText(LangKey::ItemOrgPuzzle)) + '{';
     menu += marked(language, LangKey::ItemRestore, !state.has_original || state.edit_mode, false);
     menu += '|' + marked(language, LangKey::ItemMarkOrg, !state.has_original, state.mark_original);
-    menu += "|-|" + marked(language, LangKey::BtnShowCandidates, false, state.candidates_shown);
+    menu += "|-|" + marked(language, LangKey::BtnShowCandidates, state.candidates_locked,
+                           state.candidates_shown);
     menu += '|' + marked(language, LangKey::ItemRestoreCandidates, false, false);
     menu += "|-|" + marked(language, LangKey::BtnEdit, false, state.edit_mode);
     return menu + '}';

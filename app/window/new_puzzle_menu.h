@@ -20,6 +20,8 @@ struct NewPuzzleMenuState {
     bool edit_mode = false;
     bool mark_original = false;     // MarkOrig
     bool candidates_shown = false;  // PUZZLE.SHOWTIP
+    // A running play list takes the candidate switch away, here too.
+    bool candidates_locked = false;
 };
 
 std::string new_puzzle_menu_text(const dialogs::LanguageModule& language,

@@ -296,6 +296,23 @@ TEST_F(MainWindowPlayListTest, KeysOfRestrictedControlsAreRefused) {
     EXPECT_EQ(error_beeps_ - beeps, static_cast<int>(std::size(refused)) + 1);
 }
 
+// With New left alone, its menu's candidate switch is taken away with the button's.
+TEST_F(MainWindowPlayListTest, TheNewMenuGreysShowCandidatesWhenTheListTakesThemAway) {
+    write_list("[PlayList]\nCounts=1\n1=first.sdk\n[Buttons]\nShowCandidates=h\n");
+    WindowProgram program(user_);
+    auto window = open_window(program);
+    ASSERT_EQ(caption(*window), kFirst.caption);
+    QTest::mouseClick(window->controls().button(control::kNew), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menus_.empty(); }, 5000));
+    const runtime::MenuTree& menu = menus_.front();
+    int greyed = -1;
+    for (int n = 1; n <= menu.item_count; ++n) {
+        const runtime::MenuEntry& item = *runtime::find_menu_item(menu, n);
+        if (runtime::menu_label_text(item) == "Show candidates") greyed = item.greyed ? 1 : 0;
+    }
+    EXPECT_EQ(greyed, 1);
+}
+
 TEST_F(MainWindowPlayListTest, WithoutAPlayListCurrentIsNeverWritten) {
     const std::string list = "; kiosk\n[PlayList]\nCounts=0\n1=first.sdk\n" + std::string(kButtons);
     write_list(list);

@@ -52,6 +52,14 @@ TEST_F(NewPuzzleMenu, EditModeGreysRestoreEvenWithAnOriginal) {
               "{~Restore|Mark|-|Show candidates|Reset candidates|-|+Edit}");
 }
 
+TEST_F(NewPuzzleMenu, ARunningPlayListGreysShowCandidates) {
+    NewPuzzleMenuState state{1, true, false, false, true};
+    state.candidates_locked = true;
+    const std::string menu = new_puzzle_menu_text(language, state);
+    EXPECT_EQ(menu.substr(menu.find('{')),
+              "{Restore|Mark|-|~+Show candidates|Reset candidates|-|Edit}");
+}
+
 // The menu service numbers the items of the text; each number means the
 // item that carries it.
 TEST_F(NewPuzzleMenu, EachItemNumberMeansTheItemShownUnderIt) {
