@@ -47,6 +47,9 @@ void MainWindow::move_on_in_play_list() {
     // so that nobody is left on a finished puzzle with no way on.
     while (const std::optional<std::string> next = play_list_.move_on()) {
         if (!open_file(*next)) continue;
+        // Each puzzle of the list starts afresh: undoing into the one before
+        // would let its completion hand out a further entry.
+        board_->ResetUndo();
         // The list hands out puzzles to play; one saved while being typed
         // in would leave the player without a way on (OK is taken away).
         if (edit_mode() && !busy()) complete_opened_puzzle();

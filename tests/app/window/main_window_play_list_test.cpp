@@ -234,6 +234,11 @@ TEST_F(MainWindowPlayListTest, CompletedPuzzlesHandTheNextOneOutThenEveryControl
     EXPECT_EQ(messages_.size(), 1u);  // the completed message came first
     EXPECT_EQ(current_key(), in_program("third.sdk"));
     EXPECT_FALSE(shown(*window, control::kOk));
+    // The completed puzzle before is out of Undo's reach.
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(caption(*window), kThird.caption);
+    EXPECT_FALSE(enabled(*window, control::kUndo));
 
     complete(*window, kThird);
     ASSERT_TRUE(QTest::qWaitFor([&] { return current_key().empty(); }, 5000));
