@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/program_names.h"
-#include "app/start_options.h"
+#include "app/settings_keys.h"
 #include "utility/ascii_case.h"
 #include "utility/profile.h"
 
@@ -43,7 +43,7 @@ struct Configuration {
     std::string documents;  // ends in "/"
 
     int number(std::string_view section, std::string_view key, std::string_view fallback) const {
-        return read_whole_number(file.read_text(section, key, fallback));
+        return profile_number(file.read_text(section, key, fallback));
     }
 
     // A name relative to the program folder, where the program runs.
@@ -90,9 +90,9 @@ std::vector<PlayActionKey> read_links(std::string_view text) {
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
         PlayActionKey key;
         if (starts_with_ignoring_case(item, kTimerPrefix)) {
-            key = {PlayActionKind::Timer, read_whole_number(item.substr(kTimerPrefix.size()))};
+            key = {PlayActionKind::Timer, profile_number(item.substr(kTimerPrefix.size()))};
         } else if (starts_with_ignoring_case(item, kCellPrefix)) {
-            key = {PlayActionKind::Cell, read_whole_number(item.substr(kCellPrefix.size()))};
+            key = {PlayActionKind::Cell, profile_number(item.substr(kCellPrefix.size()))};
         }
         if (key.number >= 1) links.push_back(key);
     }
@@ -111,8 +111,7 @@ void read_options(const Configuration& configuration, std::string_view section,
     action.repeats = configuration.number(section, "Continue", "1");
     action.open_with =
         configuration.existing_program(file.read_text(section, "OpenWith", defaults.open_with));
-    action.wait =
-        read_whole_number(file.read_text(section, "WaitOnRun", std::to_string(defaults.wait)));
+    action.wait = configuration.number(section, "WaitOnRun", std::to_string(defaults.wait));
     action.links = read_links(file.read_text(section, "Link"));
 }
 
